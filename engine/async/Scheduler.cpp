@@ -1,0 +1,110 @@
+#include "engine/async/Scheduler.h"
+
+#include "engine/core/Time.h"
+
+namespace engine {
+
+Scheduler& Scheduler::Main() {
+  static Scheduler scheduler;
+  return scheduler;
+}
+
+void Scheduler::Post(std::function<void()> work) {
+  std::lock_guard lock(_postMutex);
+  _posted.push_back(std::move(work));
+}
+
+void Scheduler::RunPosted() {
+  std::vector<std::function<void()>> batch;
+  {
+    std::lock_guard lock(_postMutex);
+    batch.swap(_posted);
+  }
+  for (auto& work : batch) work();
+}
+
+void Scheduler::RunDue(double unscaledNow) {
+  // Next-frame waiters that register while this batch runs wait for the following frame.
+  auto frameBatch = std::move(_nextFrame);
+  _nextFrame.clear();
+  for (auto& [id, callback] : frameBatch) callback();
+
+  // Timers added by a callback with a due time already passed still run in this pass.
+  while (!_timers.empty()) {
+    auto it = _timers.begin();
+    if (it->first.first > unscaledNow + 1e-9) break;
+    auto callback = std::move(it->second);
+    _timerDue.erase(it->first.second);
+    _timers.erase(it);
+    callback();
+  }
+}
+
+uint64_t Scheduler::AddTimer(double dueUnscaledTime, std::function<void()> callback) {
+  uint64_t id = _nextId++;
+  _timers.emplace(std::make_pair(dueUnscaledTime, id), std::move(callback));
+  _timerDue[id] = dueUnscaledTime;
+  return id;
+}
+
+void Scheduler::CancelTimer(uint64_t id) {
+  auto it = _timerDue.find(id);
+  if (it == _timerDue.end()) return;
+  _timers.erase({it->second, id});
+  _timerDue.erase(it);
+}
+
+uint64_t Scheduler::AddNextFrame(std::function<void()> callback) {
+  uint64_t id = _nextId++;
+  _nextFrame.emplace(id, std::move(callback));
+  return id;
+}
+
+void Scheduler::CancelNextFrame(uint64_t id) { _nextFrame.erase(id); }
+
+void Scheduler::Reset() {
+  {
+    std::lock_guard lock(_postMutex);
+    _posted.clear();
+  }
+  _timers.clear();
+  _timerDue.clear();
+  _nextFrame.clear();
+}
+
+namespace {
+
+// Shared by Delay and NextFrame: a state completed by the scheduler or failed by the token.
+template <typename Schedule, typename Unschedule>
+Task<void> ScheduledWait(CancellationToken token, Schedule schedule, Unschedule unschedule) {
+  if (token.IsCancellationRequested()) return FromCanceled();
+  auto state = std::make_shared<detail::TaskState<void>>();
+  auto registration = std::make_shared<CancellationRegistration>();
+  std::weak_ptr<detail::TaskState<void>> weak = state;
+  uint64_t id = schedule([state, registration] {
+    registration->Unregister();
+    state->TrySetResult();
+  });
+  *registration = token.Register([weak, id, unschedule] {
+    unschedule(id);
+    if (auto s = weak.lock()) s->TrySetException(std::make_exception_ptr(OperationCanceledException()));
+  });
+  return Task<void>(state);
+}
+
+}  // namespace
+
+Task<void> Delay(double seconds, CancellationToken token) {
+  double due = Time::UnscaledTime() + (seconds > 0 ? seconds : 0.0);
+  return ScheduledWait(
+      token, [due](std::function<void()> fn) { return Scheduler::Main().AddTimer(due, std::move(fn)); },
+      [](uint64_t id) { Scheduler::Main().CancelTimer(id); });
+}
+
+Task<void> NextFrame(CancellationToken token) {
+  return ScheduledWait(
+      token, [](std::function<void()> fn) { return Scheduler::Main().AddNextFrame(std::move(fn)); },
+      [](uint64_t id) { Scheduler::Main().CancelNextFrame(id); });
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <vector>
+
+#include "engine/async/CancellationToken.h"
+#include "engine/async/Task.h"
+
+namespace engine {
+
+// The main loop's queues: work posted from other threads, timers on unscaled time, and waiters
+// for the next frame. The frame loop drains them in its fixed order; nothing here runs by itself.
+class Scheduler {
+ public:
+  static Scheduler& Main();
+
+  // Thread-safe: runs `work` on the main thread at the start of the next frame.
+  void Post(std::function<void()> work);
+  // Main thread: the frame phases.
+  void RunPosted();
+  void RunDue(double unscaledNow);
+
+  uint64_t AddTimer(double dueUnscaledTime, std::function<void()> callback);
+  void CancelTimer(uint64_t id);
+  uint64_t AddNextFrame(std::function<void()> callback);
+  void CancelNextFrame(uint64_t id);
+
+  size_t PendingTimers() const { return _timers.size(); }
+  size_t PendingNextFrame() const { return _nextFrame.size(); }
+  // Drops every queue (end of a test or run).
+  void Reset();
+
+ private:
+  std::mutex _postMutex;
+  std::vector<std::function<void()>> _posted;
+  uint64_t _nextId = 1;
+  // Ordered by due time, then by id so equal times run in the order they were asked for.
+  std::map<std::pair<double, uint64_t>, std::function<void()>> _timers;
+  std::map<uint64_t, double> _timerDue;
+  std::map<uint64_t, std::function<void()>> _nextFrame;
+};
+
+// Completes after `seconds` of unscaled time, on the frame loop. Cancels with the token.
+Task<void> Delay(double seconds, CancellationToken token = {});
+// Completes on the next frame, in the frame loop's delay phase.
+Task<void> NextFrame(CancellationToken token = {});
+// A task that ends like `task`, or fails with cancellation as soon as the token fires.
+template <typename T>
+Task<T> WithCancellation(Task<T> task, CancellationToken token);
+
+}  // namespace engine
+
+#include "engine/async/WithCancellation.inl"

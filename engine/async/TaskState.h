@@ -1,0 +1,167 @@
+#pragma once
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "engine/async/OperationCanceledException.h"
+#include "engine/async/UnobservedExceptions.h"
+
+namespace engine::detail {
+
+// Something waiting on a task: a suspended coroutine or a callback.
+class Continuation {
+ public:
+  virtual ~Continuation() = default;
+  virtual void Fire() = 0;
+  bool registered = false;
+  bool ownedByState = false;  // callback nodes are freed by the state after they fire
+};
+
+// Set while the process tears down suspended coroutine frames: nothing may resume then.
+bool& ShuttingDown();
+
+// The shared state behind a Task and a completion source. Completion resumes waiters inline,
+// in the order they started waiting, before the completing call returns.
+class TaskStateBase {
+ public:
+  enum class Status { Pending, Succeeded, Faulted };
+
+  TaskStateBase() = default;
+  TaskStateBase(const TaskStateBase&) = delete;
+  TaskStateBase& operator=(const TaskStateBase&) = delete;
+  virtual ~TaskStateBase() {
+    for (auto* c : _continuations) {
+      c->registered = false;
+      if (c->ownedByState) delete c;
+    }
+    if (_status == Status::Faulted && !_observed) UnobservedExceptions::Report(_error);
+  }
+
+  bool IsCompleted() const { return _status != Status::Pending; }
+  bool IsFaulted() const { return _status == Status::Faulted; }
+  bool IsCanceled() const { return _status == Status::Faulted && IsCancellation(_error); }
+  bool IsSucceeded() const { return _status == Status::Succeeded; }
+  std::exception_ptr Error() const { return _error; }
+  void MarkObserved() { _observed = true; }
+
+  void AddContinuation(Continuation* c) {
+    c->registered = true;
+    _continuations.push_back(c);
+  }
+  void RemoveContinuation(Continuation* c) {
+    for (auto it = _continuations.begin(); it != _continuations.end(); ++it) {
+      if (*it == c) {
+        _continuations.erase(it);
+        c->registered = false;
+        return;
+      }
+    }
+  }
+  // Runs `fn` once the state completes (at once if it has).
+  void OnCompleted(std::function<void()> fn);
+
+  bool TrySetException(std::exception_ptr error) {
+    if (IsCompleted()) return false;
+    _error = std::move(error);
+    _status = Status::Faulted;
+    Publish();
+    return true;
+  }
+
+  void ThrowIfFaulted() const {
+    if (_status == Status::Faulted) std::rethrow_exception(_error);
+    if (_status == Status::Pending) throw std::logic_error("The task has not completed.");
+  }
+
+ protected:
+  void SetSucceeded() {
+    _status = Status::Succeeded;
+    Publish();
+  }
+
+ private:
+  void Publish() {
+    if (ShuttingDown()) return;
+    // Keep ourselves alive while waiters run: the last owner may let go in a continuation.
+    auto waiters = std::move(_continuations);
+    _continuations.clear();
+    for (auto* c : waiters) c->registered = false;
+    for (auto* c : waiters) {
+      bool owned = c->ownedByState;
+      c->Fire();
+      if (owned) delete c;
+    }
+  }
+
+  Status _status = Status::Pending;
+  std::exception_ptr _error;
+  bool _observed = false;
+  std::vector<Continuation*> _continuations;
+};
+
+class CallbackContinuation final : public Continuation {
+ public:
+  explicit CallbackContinuation(std::function<void()> fn) : _fn(std::move(fn)) { ownedByState = true; }
+  void Fire() override { _fn(); }
+
+ private:
+  std::function<void()> _fn;
+};
+
+inline void TaskStateBase::OnCompleted(std::function<void()> fn) {
+  if (IsCompleted()) {
+    fn();
+    return;
+  }
+  AddContinuation(new CallbackContinuation(std::move(fn)));
+}
+
+template <typename T>
+class TaskState final : public TaskStateBase {
+ public:
+  bool TrySetResult(T value) {
+    if (IsCompleted()) return false;
+    _value.emplace(std::move(value));
+    SetSucceeded();
+    return true;
+  }
+  const T& Result() const {
+    ThrowIfFaulted();
+    return *_value;
+  }
+
+ private:
+  std::optional<T> _value;
+};
+
+template <>
+class TaskState<void> final : public TaskStateBase {
+ public:
+  bool TrySetResult() {
+    if (IsCompleted()) return false;
+    SetSucceeded();
+    return true;
+  }
+  void Result() const { ThrowIfFaulted(); }
+};
+
+// Every live coroutine frame is listed so that a shutdown can destroy the ones still suspended.
+class FrameRegistry {
+ public:
+  struct Node {
+    Node* prev = nullptr;
+    Node* next = nullptr;
+    std::coroutine_handle<> handle;
+  };
+  static void Add(Node* node);
+  static void Remove(Node* node);
+  static size_t Count();
+  // Destroys every suspended frame (their awaiters unregister themselves). Nothing resumes meanwhile.
+  static void DestroyAll();
+};
+
+}  // namespace engine::detail

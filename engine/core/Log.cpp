@@ -1,0 +1,104 @@
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <utility>
+
+namespace engine {
+namespace {
+
+struct LogState {
+  std::mutex mutex;
+  std::vector<std::shared_ptr<LogSink>> sinks;
+  std::atomic<bool> stderrEnabled{true};
+};
+
+LogState& State() {
+  static LogState state;
+  return state;
+}
+
+}  // namespace
+
+const char* LogLevelName(LogLevel level) {
+  switch (level) {
+    case LogLevel::Plain: return "plain";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+    case LogLevel::Exception: return "exception";
+  }
+  return "plain";
+}
+
+void Log::Write(LogLevel level, std::string_view text) {
+  auto& state = State();
+  std::vector<std::shared_ptr<LogSink>> sinks;
+  {
+    std::lock_guard lock(state.mutex);
+    sinks = state.sinks;
+    if (state.stderrEnabled.load()) {
+      std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()), text.data());
+    }
+  }
+  for (auto& sink : sinks) sink->Write(level, text);
+}
+
+void Log::AddSink(std::shared_ptr<LogSink> sink) {
+  std::lock_guard lock(State().mutex);
+  State().sinks.push_back(std::move(sink));
+}
+
+void Log::RemoveSink(const std::shared_ptr<LogSink>& sink) {
+  std::lock_guard lock(State().mutex);
+  auto& sinks = State().sinks;
+  sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
+}
+
+void Log::SetStderrEnabled(bool enabled) { State().stderrEnabled = enabled; }
+
+void MemoryLogSink::Write(LogLevel level, std::string_view text) {
+  std::lock_guard lock(_mutex);
+  _lines.push_back({level, std::string(text)});
+}
+
+std::vector<LogLine> MemoryLogSink::Take() {
+  std::lock_guard lock(_mutex);
+  return std::exchange(_lines, {});
+}
+
+std::vector<LogLine> MemoryLogSink::Lines() const {
+  std::lock_guard lock(_mutex);
+  return _lines;
+}
+
+bool MemoryLogSink::Contains(LogLevel level, std::string_view fragment) const {
+  std::lock_guard lock(_mutex);
+  return std::any_of(_lines.begin(), _lines.end(), [&](const LogLine& line) {
+    return line.level == level && line.text.find(fragment) != std::string::npos;
+  });
+}
+
+void MemoryLogSink::Clear() {
+  std::lock_guard lock(_mutex);
+  _lines.clear();
+}
+
+FileLogSink::FileLogSink(const std::string& path) { _file = std::fopen(path.c_str(), "a"); }
+
+FileLogSink::~FileLogSink() {
+  if (_file) std::fclose(_file);
+}
+
+void FileLogSink::Write(LogLevel level, std::string_view text) {
+  std::lock_guard lock(_mutex);
+  if (!_file) return;
+  std::fprintf(_file, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()), text.data());
+  std::fflush(_file);
+}
+
+ScopedLogCapture::ScopedLogCapture() : _sink(std::make_shared<MemoryLogSink>()) { Log::AddSink(_sink); }
+
+ScopedLogCapture::~ScopedLogCapture() { Log::RemoveSink(_sink); }
+
+}  // namespace engine

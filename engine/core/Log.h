@@ -1,0 +1,79 @@
+#pragma once
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Plain, Warning, Error, Exception };
+
+const char* LogLevelName(LogLevel level);
+
+struct LogLine {
+  LogLevel level;
+  std::string text;
+};
+
+// Receives every line written to the log. Sinks may be called from any thread.
+class LogSink {
+ public:
+  virtual ~LogSink() = default;
+  virtual void Write(LogLevel level, std::string_view text) = 0;
+};
+
+// The process-wide log. Thread-safe: SDK callbacks write it from their own threads.
+class Log {
+ public:
+  static void Write(LogLevel level, std::string_view text);
+  static void Plain(std::string_view text) { Write(LogLevel::Plain, text); }
+  static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+  static void Error(std::string_view text) { Write(LogLevel::Error, text); }
+  static void Exception(std::string_view text) { Write(LogLevel::Exception, text); }
+
+  static void AddSink(std::shared_ptr<LogSink> sink);
+  static void RemoveSink(const std::shared_ptr<LogSink>& sink);
+  // Standard error is a sink like any other; tests switch it off to keep their output readable.
+  static void SetStderrEnabled(bool enabled);
+};
+
+// Keeps lines in memory: the automation driver's `log` command and tests read it.
+class MemoryLogSink : public LogSink {
+ public:
+  void Write(LogLevel level, std::string_view text) override;
+  std::vector<LogLine> Take();
+  std::vector<LogLine> Lines() const;
+  bool Contains(LogLevel level, std::string_view fragment) const;
+  void Clear();
+
+ private:
+  mutable std::mutex _mutex;
+  std::vector<LogLine> _lines;
+};
+
+// Appends to a file in the data dir.
+class FileLogSink : public LogSink {
+ public:
+  explicit FileLogSink(const std::string& path);
+  ~FileLogSink() override;
+  void Write(LogLevel level, std::string_view text) override;
+
+ private:
+  std::mutex _mutex;
+  std::FILE* _file = nullptr;
+};
+
+// Installs a memory sink for the lifetime of the object (test helper and driver helper).
+class ScopedLogCapture {
+ public:
+  ScopedLogCapture();
+  ~ScopedLogCapture();
+  MemoryLogSink& Sink() { return *_sink; }
+  bool Contains(LogLevel level, std::string_view fragment) const { return _sink->Contains(level, fragment); }
+
+ private:
+  std::shared_ptr<MemoryLogSink> _sink;
+};
+
+}  // namespace engine

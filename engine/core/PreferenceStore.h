@@ -1,0 +1,36 @@
+#pragma once
+#include <filesystem>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace engine {
+
+// Ints, floats and strings by key, kept as a JSON file in the data dir. Saved on pause and quit.
+class PreferenceStore {
+ public:
+  static PreferenceStore& Main();
+
+  // Reads the file; a corrupt one is logged at error level and the store starts empty.
+  void Load(const std::filesystem::path& file);
+  // Writes atomically; logs and returns false on failure.
+  bool Save();
+
+  void SetInt(const std::string& key, int value);
+  int GetInt(const std::string& key, int fallback = 0) const;
+  void SetFloat(const std::string& key, float value);
+  float GetFloat(const std::string& key, float fallback = 0.0f) const;
+  void SetString(const std::string& key, const std::string& value);
+  std::string GetString(const std::string& key, const std::string& fallback = "") const;
+  bool HasKey(const std::string& key) const;
+  void DeleteKey(const std::string& key);
+  void DeleteAll();
+  nlohmann::json Snapshot() const;
+
+ private:
+  mutable std::mutex _mutex;
+  std::filesystem::path _file;
+  nlohmann::json _values = nlohmann::json::object();
+};
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#include "engine/core/Time.h"
+
+#include <chrono>
+
+namespace engine {
+namespace {
+
+struct TimeState {
+  double unscaledTime = 0.0;
+  double scaledTime = 0.0;
+  float deltaTime = 0.0f;
+  float unscaledDeltaTime = 0.0f;
+  float timeScale = 1.0f;
+  int64_t frameCount = 0;
+  int targetFrameRate = 60;
+  bool started = false;
+};
+
+TimeState& State() {
+  static TimeState state;
+  return state;
+}
+
+}  // namespace
+
+double Time::UnscaledTime() { return State().unscaledTime; }
+double Time::ScaledTime() { return State().scaledTime; }
+float Time::DeltaTime() { return State().deltaTime; }
+float Time::UnscaledDeltaTime() { return State().unscaledDeltaTime; }
+float Time::TimeScale() { return State().timeScale; }
+void Time::SetTimeScale(float scale) { State().timeScale = scale < 0.0f ? 0.0f : scale; }
+int64_t Time::FrameCount() { return State().frameCount; }
+int Time::TargetFrameRate() { return State().targetFrameRate; }
+void Time::SetTargetFrameRate(int fps) { State().targetFrameRate = fps; }
+
+void Time::BeginFrame(double unscaledNow) {
+  auto& s = State();
+  double delta = s.started ? unscaledNow - s.unscaledTime : 0.0;
+  if (delta < 0.0) delta = 0.0;
+  // A stall (debugger, minimised window) must not turn into one giant step.
+  if (delta > 0.25) delta = 0.25;
+  s.started = true;
+  s.unscaledTime = unscaledNow;
+  s.unscaledDeltaTime = static_cast<float>(delta);
+  s.deltaTime = static_cast<float>(delta * s.timeScale);
+  s.scaledTime += delta * s.timeScale;
+  ++s.frameCount;
+}
+
+void Time::Reset(double unscaledNow) {
+  auto& s = State();
+  s = TimeState{};
+  s.unscaledTime = unscaledNow;
+}
+
+RealClock::RealClock()
+    : _startNanos(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                      std::chrono::steady_clock::now().time_since_epoch())
+                      .count()) {}
+
+double RealClock::Now() const {
+  auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                 std::chrono::steady_clock::now().time_since_epoch())
+                 .count();
+  return static_cast<double>(now - _startNanos) * 1e-9;
+}
+
+}  // namespace engine
