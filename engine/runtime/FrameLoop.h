@@ -1,0 +1,27 @@
+#pragma once
+#include <functional>
+
+#include "engine/core/Time.h"
+
+namespace engine {
+
+// One tick of the main loop, in a fixed order:
+//   Time::BeginFrame → posted work → processInput → Scene::Update → due delays and next-frame
+//   waiters → updateTweens → Scene::LateUpdate → deferred destruction → render.
+// The hooks are installed by the host and by subsystems; an empty hook is skipped.
+class FrameLoop {
+ public:
+  explicit FrameLoop(Clock& clock) : _clock(&clock) {}
+
+  std::function<void()> processInput;
+  std::function<void()> updateTweens;
+  std::function<void()> render;
+
+  void Tick();
+  Clock& GetClock() const { return *_clock; }
+
+ private:
+  Clock* _clock;
+};
+
+}  // namespace engine
