@@ -1,0 +1,41 @@
+#pragma once
+#include <curl/curl.h>
+
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/net/RequestState.h"
+
+namespace engine::net {
+
+// The one thread that transfers every web request: curl's multi interface for http(s), chunked
+// copies for local files. Started by the first request; stopped at process exit or by Shutdown,
+// which aborts whatever is still running. A request sent after Shutdown starts it again.
+class WebRequestWorker {
+ public:
+  static WebRequestWorker& Instance();
+  // Aborts all requests and joins the thread. Safe to call at any time, also repeatedly.
+  static void Shutdown();
+
+  void Submit(std::shared_ptr<RequestState> state);
+  // Makes the thread look at its requests now (used after an abort was requested).
+  void Wake();
+
+ private:
+  enum class Phase { Idle, Running, Stopping };
+
+  WebRequestWorker();
+  void Stop();
+  void Run();
+
+  std::mutex _stopMutex;  // serialises Stop
+  std::mutex _mutex;      // guards everything below
+  Phase _phase = Phase::Idle;
+  CURLM* _multi = nullptr;
+  std::thread _thread;
+  std::vector<std::shared_ptr<RequestState>> _incoming;
+};
+
+}  // namespace engine::net
