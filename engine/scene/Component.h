@@ -31,8 +31,10 @@ class Component {
   RectTransform& rectTransform() const;
   bool IsEnabled() const { return _enabled; }
   void SetEnabled(bool enabled);
+  // True between OnEnable and OnDisable.
   bool IsActiveAndEnabled() const;
-  bool IsDestroyed() const { return _destroyRequested; }
+  // Destroy was called on it or on its object (or an ancestor); it goes at the end of the frame.
+  bool IsDestroyed() const;
   // Cancelled when this component or its object is destroyed (at the end of that frame).
   CancellationToken DestroyToken() const { return _destroySource.Token(); }
   template <class T>
@@ -71,6 +73,7 @@ class Component {
   bool _started = false;
   bool _enableCalled = false;  // OnEnable ran and no OnDisable yet
   bool _destroyRequested = false;
+  bool _destroyCalled = false;
   CancellationTokenSource _destroySource;
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

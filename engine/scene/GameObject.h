@@ -32,7 +32,8 @@ class GameObject {
   bool ActiveSelf() const { return _activeSelf; }
   bool ActiveInHierarchy() const { return _activeInHierarchy; }
   void SetActive(bool active);
-  bool IsDestroyed() const { return _destroyRequested; }
+  // Destroy was called on it or an ancestor: it goes at the end of the frame.
+  bool IsDestroyed() const;
 
   RectTransform& Transform() { return _transform; }
   const RectTransform& Transform() const { return _transform; }
@@ -84,6 +85,9 @@ class GameObject {
   // Runs the end-of-frame destruction of this subtree: OnDisable, OnDestroy (parent first, depth first),
   // tokens cancelled; the caller detaches and frees.
   void RunDestruction();
+  void RunDisablePass();
+  void RunDestroyPass();
+  void CancelTokens();
   void DestroyComponentNow(Component* component);
 
   template <class T>

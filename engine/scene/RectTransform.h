@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/scene/Math.h"
 
 namespace engine {
@@ -87,9 +89,11 @@ class RectTransform {
  private:
   friend class Scene;
   Vec2 ParentSize() const;
+  std::vector<GameObject*>& Siblings() const;
 
   GameObject* _owner;
-  Vec2 _lastSize{-1.0f, -1.0f};  // size reported at the last dimension check
+  Vec2 _lastSize;  // size seen at the last dimension check
+  bool _sizeSeen = false;
 };
 
 }  // namespace engine

@@ -55,9 +55,8 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> _ownedRoots;
   std::vector<PendingObject> _pendingObjects;
   std::vector<PendingComponent> _pendingComponents;
-  std::vector<Component*> _pass;  // reused snapshot of a pass
-  uint64_t _generation = 0;       // bumped by Clear so a running pass stops touching freed objects
-  bool _inPass = false;
+  size_t _lastPassSize = 0;  // to size the next pass's snapshot
+  uint64_t _generation = 0;  // bumped by Clear so a running pass stops touching freed objects
 };
 
 }  // namespace engine
