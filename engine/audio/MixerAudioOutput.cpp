@@ -1,0 +1,77 @@
+#include "engine/audio/MixerAudioOutput.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/host/HostRecord.h"
+
+namespace engine {
+namespace {
+
+constexpr int kChannels = 16;
+
+int MixVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+
+}  // namespace
+
+std::unique_ptr<MixerAudioOutput> MixerAudioOutput::Open() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    Log::Warning(std::string("No sound device, sounds are only recorded: ") + SDL_GetError());
+    return nullptr;
+  }
+  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    Log::Warning(std::string("Cannot open the sound device, sounds are only recorded: ") + Mix_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  Mix_AllocateChannels(kChannels);
+  return std::unique_ptr<MixerAudioOutput>(new MixerAudioOutput());
+}
+
+MixerAudioOutput::~MixerAudioOutput() {
+  Mix_HaltChannel(-1);
+  for (auto& [path, chunk] : _chunks)
+    if (chunk) Mix_FreeChunk(chunk);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* MixerAudioOutput::Chunk(const AudioClip& clip) {
+  std::string key = clip.Path().string();
+  if (auto it = _chunks.find(key); it != _chunks.end()) return it->second;
+  Mix_Chunk* chunk = Mix_LoadWAV(key.c_str());
+  if (!chunk) Log::Error("Cannot decode audio clip " + key + ": " + Mix_GetError());
+  _chunks[key] = chunk;
+  return chunk;
+}
+
+AudioOutput::Voice MixerAudioOutput::Play(const AudioClip& clip, float volume) {
+  HostRecord::Main().AddSound(clip.Key(), volume);
+  Mix_Chunk* chunk = Chunk(clip);
+  if (!chunk) return 0;
+  int channel = Mix_PlayChannel(-1, chunk, 0);
+  if (channel < 0) return 0;  // every channel busy: the sound is dropped, as on a phone
+  Mix_Volume(channel, MixVolume(volume));
+  Voice voice = _next++;
+  _channelVoice[channel] = voice;
+  return voice;
+}
+
+int MixerAudioOutput::ChannelOf(Voice voice) const {
+  for (auto& [channel, v] : _channelVoice)
+    if (v == voice) return Mix_Playing(channel) ? channel : -1;
+  return -1;
+}
+
+void MixerAudioOutput::Stop(Voice voice) {
+  if (int channel = ChannelOf(voice); channel >= 0) Mix_HaltChannel(channel);
+}
+
+void MixerAudioOutput::SetVolume(Voice voice, float volume) {
+  if (int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, MixVolume(volume));
+}
+
+}  // namespace engine

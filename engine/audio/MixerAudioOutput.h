@@ -1,0 +1,34 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioOutput.h"
+
+struct Mix_Chunk;
+
+namespace engine {
+
+// Plays clips on the sound device through SDL2_mixer. Decoded clips are kept by path for the run.
+// Every play is also noted in HostRecord, as the recorder does.
+class MixerAudioOutput : public AudioOutput {
+ public:
+  // Nullptr (and a warning) when there is no usable sound device.
+  static std::unique_ptr<MixerAudioOutput> Open();
+  ~MixerAudioOutput() override;
+
+  Voice Play(const AudioClip& clip, float volume) override;
+  void Stop(Voice voice) override;
+  void SetVolume(Voice voice, float volume) override;
+
+ private:
+  MixerAudioOutput() = default;
+  Mix_Chunk* Chunk(const AudioClip& clip);
+  int ChannelOf(Voice voice) const;
+
+  std::map<std::string, Mix_Chunk*> _chunks;  // null for files that failed to decode
+  std::map<int, Voice> _channelVoice;           // which voice a channel is playing now
+  Voice _next = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/scene/Math.h"
+
+namespace engine {
+
+// What the command line asked for, with every default filled in (see CommandLine).
+struct HostOptions {
+  bool headless = false;
+  bool automation = false;
+  std::filesystem::path assetsDir;
+  std::filesystem::path dataDir;
+  int width = 0;   // screen size in pixels
+  int height = 0;
+  Rect safeArea;   // pixels, origin bottom-left; the whole screen unless --safe-area
+  std::string locale;                 // empty: none asked for
+  std::optional<uint64_t> seed;       // empty: seeded from the clock
+  std::filesystem::path adsSimFile;   // empty: the simulators' built-in defaults
+  std::string opener = "xdg-open";
+  bool help = false;
+  bool version = false;
+};
+
+}  // namespace engine

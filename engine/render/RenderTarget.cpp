@@ -1,0 +1,86 @@
+#include "engine/render/RenderTarget.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+bool SaveSurface(SDL_Surface* surface, const std::filesystem::path& path) {
+  if (!surface) return false;
+  if (IMG_SavePNG(surface, path.string().c_str()) != 0) {
+    Log::Error("Cannot write screenshot " + path.string() + ": " + IMG_GetError());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+SoftwareRenderTarget::SoftwareRenderTarget(int width, int height) {
+  _width = width;
+  _height = height;
+  _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!_surface) throw std::runtime_error(std::string("Cannot create the render surface: ") + SDL_GetError());
+  _renderer = SDL_CreateSoftwareRenderer(_surface);
+  if (!_renderer) {
+    SDL_FreeSurface(_surface);
+    throw std::runtime_error(std::string("Cannot create the software renderer: ") + SDL_GetError());
+  }
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+SoftwareRenderTarget::~SoftwareRenderTarget() {
+  SDL_DestroyRenderer(_renderer);
+  SDL_FreeSurface(_surface);
+}
+
+SDL_Surface* SoftwareRenderTarget::ReadPixels() {
+  return SDL_ConvertSurfaceFormat(_surface, SDL_PIXELFORMAT_RGBA32, 0);
+}
+
+bool SoftwareRenderTarget::SavePng(const std::filesystem::path& path) { return SaveSurface(_surface, path); }
+
+WindowRenderTarget::WindowRenderTarget(SDL_Window* window) {
+  _renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!_renderer) {
+    Log::Warning(std::string("No accelerated renderer, drawing in software: ") + SDL_GetError());
+    _renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!_renderer) throw std::runtime_error(std::string("Cannot create a renderer for the window: ") + SDL_GetError());
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(_renderer, &info) == 0) _software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+  RefreshSize();
+}
+
+WindowRenderTarget::~WindowRenderTarget() { SDL_DestroyRenderer(_renderer); }
+
+void WindowRenderTarget::RefreshSize() { SDL_GetRendererOutputSize(_renderer, &_width, &_height); }
+
+void WindowRenderTarget::Present() { SDL_RenderPresent(_renderer); }
+
+SDL_Surface* WindowRenderTarget::ReadPixels() {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return nullptr;
+  if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) != 0) {
+    Log::Error(std::string("Cannot read the window's pixels: ") + SDL_GetError());
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  return surface;
+}
+
+bool WindowRenderTarget::SavePng(const std::filesystem::path& path) {
+  SDL_Surface* surface = ReadPixels();
+  bool ok = SaveSurface(surface, path);
+  if (surface) SDL_FreeSurface(surface);
+  return ok;
+}
+
+}  // namespace engine

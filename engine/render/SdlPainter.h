@@ -1,0 +1,65 @@
+#pragma once
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/render/ShapeMasks.h"
+#include "engine/render/SpriteTextureCache.h"
+#include "engine/render/TextTextureCache.h"
+#include "engine/ui/Painter.h"
+
+namespace engine {
+
+// The widgets' Painter over an SDL renderer (window or software). Canvas units map to pixels by the
+// canvas set with SetCanvas: pixel = (canvas - origin) * scale, y flipped so that the canvas's bottom
+// edge is the target's bottom row.
+//
+// Sprites are drawn from cached copies of their textures, text runs from cached SDL_ttf renderings
+// (tinted when drawn, so a fade re-renders nothing), rounded rectangles, borders and soft shadows as
+// nine slices of generated masks.
+class SdlPainter : public ui::Painter {
+ public:
+  SdlPainter(SDL_Renderer* renderer, int width, int height);
+
+  // Clears the target and resets the clip; once per drawn frame.
+  void BeginFrame(Color clear);
+  // Drops unused text renderings and the copies of textures that are gone.
+  void EndFrame();
+  // The canvas being drawn: its bottom-left corner in canvas units and its pixels per canvas unit.
+  void SetCanvas(Vec2 origin, float pixelsPerUnit);
+  void Resize(int width, int height);
+
+  float PixelsPerCanvasUnit() const override { return _scale; }
+  void DrawMesh(const ui::UiVertex* vertices, int vertexCount, const int* indices, int indexCount,
+                const Sprite* sprite) override;
+  void DrawQuad(const Vec2 corners[4], Color color, const Sprite* sprite, Rect uv) override;
+  void DrawRoundedRect(const Affine2& localToCanvas, Rect localRect, const ui::RoundedRectStyle& style) override;
+  void DrawText(const TextLayout& layout, const Affine2& localToCanvas, Color color) override;
+  void PushClip(Rect canvasRect) override;
+  void PopClip() override;
+
+  // Canvas point → target pixel (x right, y down).
+  SDL_FPoint ToPixel(Vec2 canvas) const;
+  int DrawCalls() const { return _drawCalls; }
+  SpriteTextureCache& Sprites() { return _sprites; }
+  TextTextureCache& Texts() { return _texts; }
+
+ private:
+  SDL_Texture* SpriteTexture(const Sprite& sprite);
+  void DrawNineSlice(const ShapeMasks::Mask& mask, SDL_FRect dest, Color color);
+  void ApplyClip();
+
+  SDL_Renderer* _renderer;
+  int _width, _height;
+  Vec2 _origin{0, 0};
+  float _scale = 1.0f;
+  std::vector<SDL_Rect> _clips;
+  bool _clipEmpty = false;
+  int _drawCalls = 0;
+  std::vector<SDL_Vertex> _vertexScratch;
+  SpriteTextureCache _sprites;
+  TextTextureCache _texts;
+  ShapeMasks _masks;
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <tuple>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+// Generated white-with-coverage textures for rounded shapes, drawn as nine slices: the corners at
+// 1:1 and the one-pixel middle row and column stretched. Each mask is made once per size and kept.
+//
+// A mask of corner radius R and padding P is N = 2(R+P)+3 pixels square; its slices are
+// K = R+P+1 pixels at each corner and the one pixel at K in the middle.
+class ShapeMasks {
+ public:
+  enum class Kind { Fill, Ring, Shadow };
+  struct Mask {
+    SDL_Texture* texture = nullptr;
+    int size = 0;    // N
+    int corner = 0;  // K
+    int padding = 0; // P: how far the mask reaches outside the shape (half the shadow's blur)
+  };
+
+  explicit ShapeMasks(SDL_Renderer* renderer) : _renderer(renderer) {}
+  ~ShapeMasks();
+  ShapeMasks(const ShapeMasks&) = delete;
+  ShapeMasks& operator=(const ShapeMasks&) = delete;
+
+  // Radius and `param` (ring width, or the width of the shadow's fade centred on the edge) in whole
+  // pixels; values are clamped to sane limits.
+  const Mask& Get(Kind kind, int radius, int param = 0);
+  size_t Count() const { return _masks.size(); }
+
+  // The coverage of a mask, row by row from the top (exposed for tests).
+  static std::vector<uint8_t> Coverage(Kind kind, int radius, int param, int& size);
+
+ private:
+  SDL_Renderer* _renderer;
+  std::map<std::tuple<int, int, int>, Mask> _masks;
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#include "engine/render/SpriteTextureCache.h"
+
+#include <SDL.h>
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/gfx/Texture.h"
+
+namespace engine {
+
+SpriteTextureCache::~SpriteTextureCache() {
+  for (auto& [id, entry] : _entries)
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+}
+
+SDL_Texture* SpriteTextureCache::Get(const std::shared_ptr<Texture>& texture) {
+  if (!texture) return nullptr;
+  auto it = _entries.find(texture->Id());
+  if (it != _entries.end()) return it->second.texture;
+  SDL_Texture* made = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                        texture->Width(), texture->Height());
+  if (made) {
+    SDL_UpdateTexture(made, nullptr, texture->Pixels().data(), texture->Width() * 4);
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+  } else {
+    Log::Error("Cannot make a " + std::to_string(texture->Width()) + "x" + std::to_string(texture->Height()) +
+               " texture: " + SDL_GetError());
+  }
+  _entries[texture->Id()] = Entry{texture, made};
+  return made;
+}
+
+void SpriteTextureCache::EvictDead() {
+  for (auto it = _entries.begin(); it != _entries.end();) {
+    if (it->second.owner.expired()) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = _entries.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace engine

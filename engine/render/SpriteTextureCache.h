@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class Texture;
+
+// GPU (or software renderer) copies of engine textures, keyed by Texture::Id. A copy goes when its
+// Texture is gone (checked by EvictDead, once a frame).
+class SpriteTextureCache {
+ public:
+  explicit SpriteTextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
+  ~SpriteTextureCache();
+  SpriteTextureCache(const SpriteTextureCache&) = delete;
+  SpriteTextureCache& operator=(const SpriteTextureCache&) = delete;
+
+  // Null when SDL cannot make the texture (logged once per texture).
+  SDL_Texture* Get(const std::shared_ptr<Texture>& texture);
+  void EvictDead();
+  size_t Count() const { return _entries.size(); }
+
+ private:
+  struct Entry {
+    std::weak_ptr<Texture> owner;
+    SDL_Texture* texture = nullptr;
+  };
+  SDL_Renderer* _renderer;
+  std::unordered_map<uint64_t, Entry> _entries;
+};
+
+}  // namespace engine
