@@ -1,0 +1,65 @@
+#include "engine/text/FontCache.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+bool EnsureTtf() {
+  if (TTF_WasInit()) return true;
+  if (TTF_Init() == 0) return true;
+  static bool reported = false;
+  if (!reported) {
+    reported = true;
+    Log::Error(std::string("Failed to initialise SDL_ttf: ") + TTF_GetError());
+  }
+  return false;
+}
+
+}  // namespace
+
+std::map<FontCache::Key, FontPtr>& FontCache::Fonts() {
+  static std::map<Key, FontPtr> fonts;
+  return fonts;
+}
+
+std::set<std::string>& FontCache::FailedPaths() {
+  static std::set<std::string> failed;
+  return failed;
+}
+
+FontPtr FontCache::Get(const std::string& path, int pixelSize, FontStyle style) {
+  pixelSize = std::clamp(pixelSize, 1, 2048);
+  Key key{path, pixelSize, static_cast<int>(style)};
+  auto& fonts = Fonts();
+  if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+  if (FailedPaths().count(path)) return nullptr;
+  if (!EnsureTtf()) return nullptr;
+  TTF_Font* handle = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), pixelSize);
+  if (!handle) {
+    FailedPaths().insert(path);
+    Log::Error("Failed to load font '" + path + "': " + (path.empty() ? "no path given" : TTF_GetError()));
+    return nullptr;
+  }
+  auto font = std::make_shared<Font>(handle, path, pixelSize, style);
+  fonts.emplace(key, font);
+  return font;
+}
+
+bool FontCache::IsLoadable(const std::string& path) {
+  for (auto& [key, font] : Fonts())
+    if (std::get<0>(key) == path) return true;
+  return Get(path, 16) != nullptr;
+}
+
+void FontCache::Clear() {
+  Fonts().clear();
+  FailedPaths().clear();
+}
+
+}  // namespace engine

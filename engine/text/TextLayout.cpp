@@ -1,0 +1,223 @@
+#include "engine/text/TextLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/text/FontCache.h"
+#include "engine/text/TextMarkup.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kFitEpsilon = 0.01f;
+
+// One code point of the text, pointing into its span.
+struct Char {
+  int span;
+  uint32_t start;
+  uint32_t length;
+  bool space;
+  bool newline;
+};
+
+class Measurer {
+ public:
+  Measurer(const TextMarkup& markup, const std::string& path, int pixelSize, float scale)
+      : _markup(markup), _path(path), _pixelSize(pixelSize), _scale(scale) {}
+
+  const Font* FontFor(FontStyle style) {
+    int index = static_cast<int>(style) & 3;
+    if (!_fonts[index]) _fonts[index] = FontCache::Get(_path, _pixelSize, style);
+    return _fonts[index].get();
+  }
+
+  // Width in layout units of chars [a, b), measured per stretch of one span so kerning holds.
+  float Width(const std::vector<Char>& chars, size_t a, size_t b) {
+    float total = 0.0f;
+    size_t i = a;
+    while (i < b) {
+      size_t j = i;
+      std::string piece;
+      while (j < b && chars[j].span == chars[i].span) {
+        if (!chars[j].newline) piece.append(_markup.spans[chars[j].span].text, chars[j].start, chars[j].length);
+        ++j;
+      }
+      if (const Font* font = FontFor(_markup.spans[chars[i].span].style))
+        total += static_cast<float>(font->MeasureWidth(piece)) * _scale;
+      i = j;
+    }
+    return total;
+  }
+
+ private:
+  const TextMarkup& _markup;
+  const std::string& _path;
+  int _pixelSize;
+  float _scale;
+  FontPtr _fonts[4];
+};
+
+std::vector<Char> SplitChars(TextMarkup& markup) {
+  std::vector<Char> chars;
+  for (size_t s = 0; s < markup.spans.size(); ++s) {
+    std::string& text = markup.spans[s].text;
+    for (char& c : text)
+      if (c == '\t') c = ' ';
+    uint32_t i = 0;
+    while (i < text.size()) {
+      uint32_t len = 1;
+      while (i + len < text.size() && (static_cast<unsigned char>(text[i + len]) & 0xC0) == 0x80) ++len;
+      char c = text[i];
+      if (c != '\r') chars.push_back({static_cast<int>(s), i, len, c == ' ', c == '\n'});
+      i += len;
+    }
+  }
+  return chars;
+}
+
+struct LineRange {
+  size_t begin;
+  size_t end;  // trailing spaces and the newline excluded
+};
+
+size_t TrimEnd(const std::vector<Char>& chars, size_t begin, size_t end) {
+  while (end > begin && (chars[end - 1].space || chars[end - 1].newline)) --end;
+  return end;
+}
+
+// Greedy breaking: a word that does not fit starts a new line (the spaces before it are dropped);
+// a word wider than the whole line is broken between code points.
+std::vector<LineRange> BreakLines(const std::vector<Char>& chars, Measurer& m, bool wrap, float maxWidth) {
+  std::vector<LineRange> lines;
+  size_t n = chars.size();
+  if (n == 0) return lines;
+  size_t lineStart = 0;
+  size_t i = 0;
+  while (i < n) {
+    if (chars[i].newline) {
+      lines.push_back({lineStart, TrimEnd(chars, lineStart, i)});
+      lineStart = ++i;
+      continue;
+    }
+    if (chars[i].space) {
+      ++i;
+      continue;
+    }
+    size_t j = i;
+    while (j < n && !chars[j].space && !chars[j].newline) ++j;
+    if (!wrap || m.Width(chars, lineStart, j) <= maxWidth + kFitEpsilon) {
+      i = j;
+      continue;
+    }
+    bool wordBefore = false;
+    for (size_t k = lineStart; k < i; ++k)
+      if (!chars[k].space) wordBefore = true;
+    if (wordBefore) {
+      lines.push_back({lineStart, TrimEnd(chars, lineStart, i)});
+      lineStart = i;
+      continue;
+    }
+    size_t k = i + 1;
+    while (k < j && m.Width(chars, lineStart, k + 1) <= maxWidth + kFitEpsilon) ++k;
+    lines.push_back({lineStart, k});
+    lineStart = i = k;
+  }
+  // A text ending in '\n' ends with an empty line, as it shows when typed.
+  if (lineStart < n || chars[n - 1].newline) lines.push_back({lineStart, TrimEnd(chars, lineStart, n)});
+  return lines;
+}
+
+}  // namespace
+
+TextLayout TextLayout::Build(std::string_view text, const TextLayoutSettings& settings, Rect box) {
+  TextLayout layout;
+  layout._fontPath = settings.fontPath;
+  layout._fontSize = std::max(settings.fontSize, 0.0f);
+  layout._baseStyle = settings.style;
+  layout._pixelSize = std::max(1, static_cast<int>(std::lround(layout._fontSize)));
+  if (layout._fontSize <= 0.0f) return layout;
+  FontPtr base = FontCache::Get(settings.fontPath, layout._pixelSize, settings.style);
+  if (!base) return layout;
+  layout._valid = true;
+  float scale = layout._fontSize / static_cast<float>(layout._pixelSize);
+
+  TextMarkup markup;
+  if (settings.richText) {
+    markup = TextMarkup::Parse(text, settings.style);
+  } else if (!text.empty()) {
+    markup.spans.push_back({std::string(text), settings.style, std::nullopt, -1});
+  }
+  std::vector<Char> chars = SplitChars(markup);
+  Measurer measure(markup, settings.fontPath, layout._pixelSize, scale);
+  float maxWidth = box.width;
+  std::vector<LineRange> ranges = BreakLines(chars, measure, settings.wrap, maxWidth);
+  if (ranges.empty()) return layout;
+
+  for (auto& id : markup.links) layout._links.push_back({id, {}});
+
+  float lineHeight = static_cast<float>(base->Height()) * scale;
+  float ascent = static_cast<float>(base->Ascent()) * scale;
+  float lineStep = static_cast<float>(base->LineSkip()) * scale * settings.lineSpacing;
+  size_t count = ranges.size();
+  float blockHeight = static_cast<float>(count - 1) * lineStep + lineHeight;
+
+  std::vector<float> widths;
+  float widest = 0.0f;
+  for (auto& r : ranges) {
+    widths.push_back(measure.Width(chars, r.begin, r.end));
+    widest = std::max(widest, widths.back());
+  }
+  layout._size = {widest, blockHeight};
+
+  float hf = HorizontalFactor(settings.alignment);
+  float vf = VerticalFactor(settings.alignment);
+  float top = box.yMax() - (box.height - blockHeight) * vf;
+  for (size_t li = 0; li < count; ++li) {
+    const LineRange& r = ranges[li];
+    float lineTop = top - static_cast<float>(li) * lineStep;
+    float x0 = box.x + (box.width - widths[li]) * hf;
+    TextLine line;
+    line.rect = Rect(x0, lineTop - lineHeight, widths[li], lineHeight);
+    line.baseline = lineTop - ascent;
+    size_t i = r.begin;
+    while (i < r.end) {
+      size_t j = i;
+      while (j < r.end && chars[j].span == chars[i].span) ++j;
+      const TextSpan& span = markup.spans[chars[i].span];
+      float start = measure.Width(chars, r.begin, i);
+      float width = measure.Width(chars, i, j);
+      TextRun run;
+      for (size_t k = i; k < j; ++k) run.text.append(span.text, chars[k].start, chars[k].length);
+      run.rect = Rect(x0 + start, lineTop - lineHeight, width, lineHeight);
+      run.style = span.style;
+      run.color = span.color;
+      run.link = span.link;
+      if (run.link >= 0) layout._links[run.link].rects.push_back(run.rect);
+      line.runs.push_back(std::move(run));
+      i = j;
+    }
+    layout._lines.push_back(std::move(line));
+  }
+  return layout;
+}
+
+Vec2 TextLayout::PreferredSize(std::string_view text, const TextLayoutSettings& settings) {
+  TextLayoutSettings s = settings;
+  s.wrap = false;
+  return Build(text, s, Rect(0, 0, 0, 0)).Size();
+}
+
+float TextLayout::PreferredHeight(std::string_view text, const TextLayoutSettings& settings, float width) {
+  return Build(text, settings, Rect(0, 0, width, 0)).Size().y;
+}
+
+const TextLink* TextLayout::LinkAt(Vec2 point) const {
+  for (auto& link : _links)
+    for (auto& r : link.rects)
+      if (point.x >= r.xMin() && point.x <= r.xMax() && point.y >= r.yMin() && point.y <= r.yMax()) return &link;
+  return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Math.h"
+#include "engine/text/FontStyle.h"
+#include "engine/text/TextAnchor.h"
+
+namespace engine {
+
+struct TextLayoutSettings {
+  std::string fontPath;
+  float fontSize = 32.0f;  // in layout units (canvas units for the widgets)
+  FontStyle style = FontStyle::Normal;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  bool wrap = true;          // break lines at the box width; otherwise lines only end at '\n'
+  float lineSpacing = 1.0f;  // multiple of the font's own line distance
+  bool richText = true;      // parse <link>, <b>, <i>, <color> markup
+};
+
+// One piece of a line with one look. `rect` is in layout space (y up) and spans the font's full line
+// height, so a run rendered by TTF_RenderUTF8_* at the layout's pixel size has its top-left at the
+// rect's top-left (x, yMax).
+struct TextRun {
+  std::string text;
+  Rect rect;
+  FontStyle style = FontStyle::Normal;
+  std::optional<Color> color;  // from <color>; otherwise the widget's colour
+  int link = -1;               // index into TextLayout::Links(), -1 for plain text
+};
+
+struct TextLine {
+  Rect rect;              // the line's ink box: its text width (trailing spaces left out) by one line height
+  float baseline = 0.0f;  // y of the baseline
+  std::vector<TextRun> runs;
+};
+
+struct TextLink {
+  std::string id;
+  std::vector<Rect> rects;  // one per run of the link, in layout space
+};
+
+// Text laid out into lines inside a box: what the renderer draws and what the widgets measure.
+// Layout happens at the font's integer pixel size nearest to `fontSize`, scaled to the exact size.
+class TextLayout {
+ public:
+  TextLayout() = default;
+
+  // Lays `text` out in `box` (layout space, y up). The box height only places the block vertically
+  // (text that does not fit overflows); its width is the wrap width. A font that cannot be opened
+  // gives an invalid, empty layout (and one logged error naming the font).
+  static TextLayout Build(std::string_view text, const TextLayoutSettings& settings, Rect box);
+
+  // Width of the widest line without wrapping, and the height of the block at that.
+  static Vec2 PreferredSize(std::string_view text, const TextLayoutSettings& settings);
+  // Height of the block when wrapped at `width`.
+  static float PreferredHeight(std::string_view text, const TextLayoutSettings& settings, float width);
+
+  bool IsValid() const { return _valid; }
+  const std::string& FontPath() const { return _fontPath; }
+  float FontSize() const { return _fontSize; }  // layout units
+  int PixelSize() const { return _pixelSize; }  // the size the measurements were made at
+  FontStyle BaseStyle() const { return _baseStyle; }
+  const std::vector<TextLine>& Lines() const { return _lines; }
+  const std::vector<TextLink>& Links() const { return _links; }
+  // Widest line and total height of the block (0 by 0 for empty text).
+  Vec2 Size() const { return _size; }
+  // The link whose characters contain the layout-space point, or null.
+  const TextLink* LinkAt(Vec2 point) const;
+
+ private:
+  bool _valid = false;
+  std::string _fontPath;
+  float _fontSize = 0.0f;
+  int _pixelSize = 0;
+  FontStyle _baseStyle = FontStyle::Normal;
+  std::vector<TextLine> _lines;
+  std::vector<TextLink> _links;
+  Vec2 _size;
+};
+
+}  // namespace engine

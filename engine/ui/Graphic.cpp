@@ -1,0 +1,68 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/async/Scheduler.h"
+#include "engine/core/Time.h"
+#include "engine/scene/RectTransform.h"
+
+namespace engine::ui {
+
+Graphic::Graphic() = default;
+
+Graphic::~Graphic() { StopFade(); }
+
+void Graphic::SetTint(Color tint) {
+  StopFade();
+  _tint = tint;
+}
+
+void Graphic::SetFadeAlpha(float alpha) {
+  StopFade();
+  _tint.a = alpha;
+}
+
+void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
+  Color target = _tint;
+  target.a = alpha;
+  CrossFadeColor(target, duration, ignoreTimeScale, true);
+}
+
+void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha) {
+  StopFade();
+  if (!useAlpha) target.a = _tint.a;
+  if (duration <= 0.0f) {
+    _tint = target;
+    return;
+  }
+  _fadeFrom = _tint;
+  _fadeTo = target;
+  _fadeDuration = duration;
+  _fadeElapsed = 0.0f;
+  _fadeUnscaled = ignoreTimeScale;
+  _fadeTick = Scheduler::Main().AddNextFrame([this] { StepFade(); });
+}
+
+void Graphic::StepFade() {
+  _fadeTick = 0;
+  _fadeElapsed += _fadeUnscaled ? Time::UnscaledDeltaTime() : Time::DeltaTime();
+  float t = Clamp01(_fadeElapsed / _fadeDuration);
+  _tint = Lerp(_fadeFrom, _fadeTo, t);
+  if (t < 1.0f) _fadeTick = Scheduler::Main().AddNextFrame([this] { StepFade(); });
+}
+
+void Graphic::StopFade() {
+  if (_fadeTick != 0) Scheduler::Main().CancelNextFrame(_fadeTick);
+  _fadeTick = 0;
+}
+
+Color Graphic::DrawColor(float inheritedAlpha) const {
+  return {color.r * _tint.r, color.g * _tint.g, color.b * _tint.b, color.a * _tint.a * inheritedAlpha};
+}
+
+void Graphic::Draw(Painter&, float) {}
+
+bool Graphic::IsRaycastLocationValid(Vec2 canvasPoint) const {
+  const RectTransform& rt = rectTransform();
+  return rt.rect().Contains(rt.InverseTransformPoint(canvasPoint));
+}
+
+}  // namespace engine::ui
