@@ -1,0 +1,74 @@
+#include "engine/content/DecodeWorker.h"
+
+#include <exception>
+
+#include "engine/async/Scheduler.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+DecodeWorker& DecodeWorker::Shared() {
+  // The scheduler must outlive the worker: jobs post to it until the thread is joined.
+  Scheduler::Main();
+  static DecodeWorker worker;
+  return worker;
+}
+
+DecodeWorker::DecodeWorker() = default;
+
+DecodeWorker::~DecodeWorker() {
+  {
+    std::lock_guard lock(_mutex);
+    _stopping = true;
+    _jobs.clear();
+  }
+  _wake.notify_all();
+  if (_thread.joinable()) _thread.join();
+}
+
+void DecodeWorker::Submit(std::function<void()> job) {
+  {
+    std::lock_guard lock(_mutex);
+    if (_stopping) return;
+    _jobs.push_back(std::move(job));
+    if (!_thread.joinable()) _thread = std::thread([this] { Run(); });
+  }
+  _wake.notify_one();
+}
+
+void DecodeWorker::Drain() {
+  std::unique_lock lock(_mutex);
+  _idle.wait(lock, [this] { return _jobs.empty() && !_busy; });
+}
+
+std::thread::id DecodeWorker::ThreadId() const {
+  std::lock_guard lock(_mutex);
+  return _thread.get_id();
+}
+
+void DecodeWorker::Run() {
+  std::unique_lock lock(_mutex);
+  while (true) {
+    _wake.wait(lock, [this] { return _stopping || !_jobs.empty(); });
+    if (_stopping) break;
+    auto job = std::move(_jobs.front());
+    _jobs.pop_front();
+    _busy = true;
+    lock.unlock();
+    try {
+      job();
+    } catch (const std::exception& e) {
+      Log::Exception(std::string("Background job failed: ") + e.what());
+    } catch (...) {
+      Log::Exception("Background job failed with an unknown exception");
+    }
+    job = nullptr;  // its captures go before the lock is taken again
+    lock.lock();
+    _busy = false;
+    if (_jobs.empty()) _idle.notify_all();
+  }
+  _busy = false;
+  _idle.notify_all();
+}
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+#include "engine/content/LocalizationDatabase.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <system_error>
+
+#include "engine/content/TableFileParser.h"
+
+namespace engine {
+
+namespace {
+
+bool ReadText(const std::filesystem::path& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+std::string Relative(const std::filesystem::path& path, const std::filesystem::path& base) {
+  std::error_code ec;
+  auto rel = std::filesystem::relative(path, base, ec);
+  return (ec || rel.empty() ? path : rel).generic_string();
+}
+
+}  // namespace
+
+LocalizationDatabase LocalizationDatabase::Load(const std::filesystem::path& contentDir) {
+  LocalizationDatabase db;
+  const auto localesFile = contentDir / "locales.json";
+  std::string text;
+  if (ReadText(localesFile, text)) {
+    db._catalog = LocaleCatalog::Parse(text, Relative(localesFile, contentDir), db._errors);
+  } else {
+    db._errors.push_back("cannot read " + localesFile.string() + "; only English is available");
+    db._catalog = LocaleCatalog({Locale{"en", "English", ""}}, "en");
+  }
+  db.LoadTables(Kind::Strings, contentDir / "strings", contentDir);
+  db.LoadTables(Kind::Assets, contentDir / "assets", contentDir);
+  return db;
+}
+
+void LocalizationDatabase::LoadTables(Kind kind, const std::filesystem::path& dir,
+                                      const std::filesystem::path& contentDir) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(dir, ec)) return;
+  std::vector<std::filesystem::path> files;
+  for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
+       it.increment(ec)) {
+    if (it->path().extension() == ".txt" && it->is_regular_file(ec)) files.push_back(it->path());
+  }
+  std::sort(files.begin(), files.end());  // stable order: the first of two same-named tables wins
+  auto& tables = kind == Kind::Strings ? _strings : _assets;
+  for (const auto& file : files) {
+    const std::string name = Relative(file, contentDir);
+    std::string text;
+    if (!ReadText(file, text)) {
+      _errors.push_back("cannot read " + name);
+      continue;
+    }
+    auto table = TableFileParser::Parse(text, name, _errors);
+    if (!table) continue;
+    if (tables.count(table->Name())) {
+      _errors.push_back(name + ": table \"" + table->Name() + "\" is already defined by another file; this one is ignored");
+      continue;
+    }
+    ReportUnusedLocales(*table, name);
+    std::string key = table->Name();
+    tables.emplace(std::move(key), std::move(*table));
+  }
+}
+
+// A text under a code that no available locale ever reads (a typo such as "fr-fr" for "fr")
+// would silently never show.
+void LocalizationDatabase::ReportUnusedLocales(const LocalizedTable& table, const std::string& fileName) {
+  std::set<std::string> reachable;
+  for (const auto& locale : _catalog.Locales())
+    for (auto& code : _catalog.FallbackChain(locale.code)) reachable.insert(code);
+  std::set<std::string> reported;
+  for (const auto& [entry, values] : table.Entries()) {
+    for (const auto& [code, value] : values) {
+      if (reachable.count(code) || !reported.insert(code).second) continue;
+      _errors.push_back(fileName + ": texts in \"" + code + "\" are never shown; no locale in locales.json uses that code");
+    }
+  }
+}
+
+const LocalizedTable* LocalizationDatabase::FindTable(Kind kind, std::string_view name) const {
+  const auto& tables = Tables(kind);
+  auto it = tables.find(name);
+  return it == tables.end() ? nullptr : &it->second;
+}
+
+void LocalizationDatabase::AddTable(Kind kind, LocalizedTable table) {
+  auto& tables = kind == Kind::Strings ? _strings : _assets;
+  std::string key = table.Name();
+  tables.insert_or_assign(std::move(key), std::move(table));
+}
+
+LocalizationDatabase::Lookup LocalizationDatabase::Resolve(Kind kind, std::string_view tableName,
+                                                           std::string_view entry, std::string_view code) const {
+  Lookup result;
+  const LocalizedTable* table = FindTable(kind, tableName);
+  if (!table || !table->HasEntry(entry)) return result;
+  result.entryExists = true;
+  for (const auto& candidate : _catalog.FallbackChain(code)) {
+    if (const std::string* value = table->Find(entry, candidate)) {
+      result.value = value;
+      result.code = candidate;
+      return result;
+    }
+  }
+  return result;
+}
+
+}  // namespace engine
