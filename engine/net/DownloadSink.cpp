@@ -54,7 +54,9 @@ bool DownloadSink::Open(const struct stat* source) {
     ::close(fd);
     return false;
   }
-  if (S_ISREG(info.st_mode) && ::ftruncate(fd, 0) != 0) {
+  // Truncate only what has content: ext4 flushes a file that was truncated to empty on its close,
+  // which would cost a fresh copy tens of milliseconds for nothing.
+  if (S_ISREG(info.st_mode) && info.st_size > 0 && ::ftruncate(fd, 0) != 0) {
     _error = WriteErrorText(errno);
     ::close(fd);
     return false;

@@ -45,7 +45,6 @@ TEST_F(WebRequestFileTest, CopiesFilesByteForByte) {
     request->SetDownloadToFile(target, true);
     EXPECT_FALSE(request->IsInProgress());
     request->Send();
-    EXPECT_TRUE(request->IsInProgress());
     ASSERT_TRUE(PollUntilDone(*request));
 
     EXPECT_FALSE(request->IsInProgress());

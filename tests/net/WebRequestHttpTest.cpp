@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "LoopbackServer.h"
+#include "OpenSslServer.h"
 #include "RefusingPort.h"
 #include "RequestPolling.h"
 #include "ScratchDir.h"
@@ -158,6 +159,17 @@ TEST(WebRequestHttp, FailuresReportTheirCodeAndText) {
     EXPECT_EQ(request->ResponseCode(), c.code);
     EXPECT_EQ(request->Error(), c.error);
   }
+}
+
+TEST(WebRequestHttp, UntrustedCertificateIsACertificateError) {
+  net_test::OpenSslServer server;
+  if (!server.Available()) GTEST_SKIP() << "the openssl tool is not available";
+  auto request = WebRequest::Get(server.Url());
+  request->SetDownloadToMemory();
+  request->Send();
+  ASSERT_TRUE(PollUntilDone(*request));
+  EXPECT_EQ(request->ResponseCode(), 0);
+  EXPECT_EQ(request->Error(), errors::kSslCaCertificate);
 }
 
 TEST(WebRequestHttp, AbortEndsTheRequestAndRemovesThePartialFileWhenAsked) {
