@@ -52,15 +52,19 @@ GameObject* GameObject::Create(const std::string& name, GameObject* parent) {
   return raw;
 }
 
+// An explicit Destroy sticks even when an ancestor is already doomed, so moving the object out of
+// that ancestor does not save it.
 void GameObject::Destroy(GameObject* object) {
-  if (!object || object->IsDestroyed()) return;
+  if (!object || object->_destroyRequested) return;
   object->_destroyRequested = true;
+  ++Scene::Main()._destroyCalls;
   Scene::Main()._pendingObjects.push_back({object, object->_alive});
 }
 
 void GameObject::Destroy(Component* component) {
-  if (!component || component->IsDestroyed()) return;
+  if (!component || component->_destroyRequested) return;
   component->_destroyRequested = true;
+  ++Scene::Main()._destroyCalls;
   Scene::Main()._pendingComponents.push_back({component, component->_alive});
 }
 

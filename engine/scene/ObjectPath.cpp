@@ -66,16 +66,17 @@ class Matcher {
  private:
   bool Visible(const GameObject& o) const { return _includeInactive || o.ActiveInHierarchy(); }
 
-  bool Fits(const GameObject& o, const ObjectPathSegment& seg) const {
-    return o.Name() == seg.name && (!seg.index || SameNameRank(o) == *seg.index);
-  }
-
-  // Tries segment `i` over the candidates in `level` (and below them for "//"). True: stop.
+  // Tries segment `i` over the siblings in `level` (and below them for "//"). True: stop.
+  // The same-name rank is counted on the way, over every sibling, active or not.
   bool MatchFrom(size_t i, const std::vector<GameObject*>& level) {
     const ObjectPathSegment& seg = _segments[i];
+    int rank = 0;
     for (GameObject* o : level) {
+      bool named = o->Name() == seg.name;
+      bool fits = named && (!seg.index || rank == *seg.index);
+      if (named) ++rank;
       if (!Visible(*o)) continue;
-      if (Fits(*o, seg) && Accept(i, *o)) return true;
+      if (fits && Accept(i, *o)) return true;
       if (seg.anyDepth && MatchFrom(i, o->Children())) return true;
     }
     return false;
@@ -161,7 +162,11 @@ std::string FullPath(const GameObject& object) {
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
     if (!out.empty()) out += '/';
     out += (*it)->Name();
-    if (SharesName(**it)) out += "[" + std::to_string(SameNameRank(**it)) + "]";
+    if (SharesName(**it)) {
+      out += '[';
+      out += std::to_string(SameNameRank(**it));
+      out += ']';
+    }
   }
   return out;
 }

@@ -12,13 +12,6 @@ namespace {
 // the next frame rather than hanging this one.
 constexpr int kMaxFlushRounds = 64;
 
-void CollectSubtree(const GameObject& object, std::vector<Component*>& out) {
-  if (!object.ActiveInHierarchy() || object.IsDestroyed()) return;
-  for (const auto& c : object.Components())
-    if (c->IsActiveAndEnabled() && !c->IsDestroyed()) out.push_back(c.get());
-  for (const GameObject* child : object.Children()) CollectSubtree(*child, out);
-}
-
 }  // namespace
 
 Scene& Scene::Main() {
@@ -55,6 +48,14 @@ std::unique_ptr<GameObject> Scene::ExtractRoot(GameObject* root) {
   return out;
 }
 
+// Doomed subtrees are skipped whole, so only each object's own mark needs checking.
+void Scene::CollectSubtree(const GameObject& object, std::vector<Component*>& out) {
+  if (!object._activeInHierarchy || object._destroyRequested) return;
+  for (const auto& c : object._components)
+    if (c->_enableCalled && !c->_destroyRequested) out.push_back(c.get());
+  for (const GameObject* child : object._children) CollectSubtree(*child, out);
+}
+
 void Scene::CollectEnabled(std::vector<Component*>& out) const {
   out.clear();
   for (const GameObject* root : _roots) CollectSubtree(*root, out);
@@ -62,19 +63,27 @@ void Scene::CollectEnabled(std::vector<Component*>& out) const {
 
 // A component in the snapshot is skipped once it is destroyed or no longer active and enabled;
 // it stays valid because frees happen only in FlushDestroyed and Clear (which bumps the generation).
+// The snapshot holds no doomed component, so the ancestor walk of IsDestroyed is needed only once
+// something was destroyed during the pass.
+bool Scene::Runnable(const Component* c, uint64_t destroysBefore) const {
+  if (!c->_enableCalled || c->_destroyRequested) return false;
+  return _destroyCalls == destroysBefore || !c->_owner->IsDestroyed();
+}
+
 void Scene::Update() {
   std::vector<Component*> pass;
   pass.reserve(_lastPassSize);
   CollectEnabled(pass);
   _lastPassSize = pass.size();
   uint64_t generation = _generation;
+  uint64_t destroys = _destroyCalls;
   for (Component* c : pass) {
     if (_generation != generation) return;
-    if (!c->_started && c->IsActiveAndEnabled() && !c->IsDestroyed()) c->RunStart();
+    if (!c->_started && Runnable(c, destroys)) c->RunStart();
   }
   for (Component* c : pass) {
     if (_generation != generation) return;
-    if (c->_started && c->IsActiveAndEnabled() && !c->IsDestroyed()) SceneCallback([c] { c->Update(); });
+    if (c->_started && Runnable(c, destroys)) SceneCallback([c] { c->Update(); });
   }
 }
 
@@ -83,9 +92,10 @@ void Scene::LateUpdate() {
   pass.reserve(_lastPassSize);
   CollectEnabled(pass);
   uint64_t generation = _generation;
+  uint64_t destroys = _destroyCalls;
   for (Component* c : pass) {
     if (_generation != generation) return;
-    if (c->_started && c->IsActiveAndEnabled() && !c->IsDestroyed()) SceneCallback([c] { c->LateUpdate(); });
+    if (c->_started && Runnable(c, destroys)) SceneCallback([c] { c->LateUpdate(); });
   }
 }
 
@@ -137,34 +147,38 @@ void Scene::FlushDestroyed() {
 void Scene::DispatchDimensionChanges() {
   uint64_t generation = _generation;
   // Top down, so a parent's reaction (a layout pass resizing its children) is seen by the children
-  // in the same check. The first size an object shows is its starting size, not a change.
-  auto visit = [&](auto& self, GameObject& object) -> void {
-    if (_generation != generation || !object.ActiveInHierarchy()) return;
+  // in the same check. The first size an object shows is its starting size, not a change. Children
+  // are walked by index: callbacks may move them (a repeated or skipped check is harmless), and
+  // nothing is freed here but by Clear, which the generation catches.
+  auto visit = [&](auto& self, GameObject& object, const Vec2* parentSize) -> void {
+    if (!object.ActiveInHierarchy()) return;
     RectTransform& t = object.Transform();
-    Vec2 size = t.Size();
-    bool first = !t._sizeSeen;
-    if (first || size != t._lastSize) {
+    auto sizeOf = [&] {
+      return parentSize ? Vec2::Scale(*parentSize, t.anchorMax - t.anchorMin) + t.sizeDelta : t.sizeDelta;
+    };
+    Vec2 size = sizeOf();
+    if (!t._sizeSeen || size != t._lastSize) {
+      bool first = !t._sizeSeen;
       t._lastSize = size;
       t._sizeSeen = true;
       if (!first) {
-        auto alive = object.AliveFlag();
-        for (size_t i = 0; i < object._components.size() && *alive && _generation == generation; ++i) {
+        for (size_t i = 0; i < object._components.size(); ++i) {
           Component* c = object._components[i].get();
           if (c->IsActiveAndEnabled()) SceneCallback([c] { c->OnRectTransformDimensionsChange(); });
+          if (_generation != generation) return;
         }
-        if (!*alive) return;
+        size = sizeOf();
       }
     }
-    std::vector<std::pair<GameObject*, std::shared_ptr<const bool>>> children;
-    children.reserve(object._children.size());
-    for (GameObject* child : object._children) children.emplace_back(child, child->AliveFlag());
-    for (auto& [child, alive] : children)
-      if (*alive && child->_parent == &object) self(self, *child);
+    for (size_t i = 0; i < object._children.size(); ++i) {
+      self(self, *object._children[i], &size);
+      if (_generation != generation) return;
+    }
   };
-  std::vector<std::pair<GameObject*, std::shared_ptr<const bool>>> roots;
-  for (GameObject* root : _roots) roots.emplace_back(root, root->AliveFlag());
-  for (auto& [root, alive] : roots)
-    if (*alive && root->_parent == nullptr) visit(visit, *root);
+  for (size_t i = 0; i < _roots.size(); ++i) {
+    visit(visit, *_roots[i], nullptr);
+    if (_generation != generation) return;
+  }
 }
 
 void Scene::Clear() {

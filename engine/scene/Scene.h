@@ -49,6 +49,8 @@ class Scene {
   void AddRoot(std::unique_ptr<GameObject> root, size_t index);
   std::unique_ptr<GameObject> ExtractRoot(GameObject* root);
   void CollectEnabled(std::vector<Component*>& out) const;
+  bool Runnable(const Component* c, uint64_t destroysBefore) const;
+  static void CollectSubtree(const GameObject& object, std::vector<Component*>& out);
   void DestroyObjectNow(GameObject* object);
 
   std::vector<GameObject*> _roots;
@@ -56,6 +58,7 @@ class Scene {
   std::vector<PendingObject> _pendingObjects;
   std::vector<PendingComponent> _pendingComponents;
   size_t _lastPassSize = 0;  // to size the next pass's snapshot
+  uint64_t _destroyCalls = 0;  // Destroy calls so far
   uint64_t _generation = 0;  // bumped by Clear so a running pass stops touching freed objects
 };
 

@@ -102,8 +102,17 @@ TEST(Destruction, ChildMovedOutOfADoomedParentSurvives) {
   child->Transform().SetParent(nullptr);
   EXPECT_FALSE(child->IsDestroyed());
   Ref<GameObject> ref(child);
+  // One destroyed by name goes wherever it moves.
+  auto* doomed2 = GameObject::Create("Doomed2");
+  auto* named = GameObject::Create("Named", doomed2);
+  GameObject::Destroy(doomed2);
+  GameObject::Destroy(named);
+  named->Transform().SetParent(nullptr);
+  EXPECT_TRUE(named->IsDestroyed());
+  Ref<GameObject> namedRef(named);
   pump.Frame();
   EXPECT_TRUE(ref);
+  EXPECT_FALSE(namedRef);
   EXPECT_EQ(Scene::Main().Roots(), std::vector<GameObject*>{child});
 }
 
