@@ -18,7 +18,14 @@ void Phase(F&& run) {
   }
 }
 
+std::function<void()>& DefaultUpdateTweens() {
+  static std::function<void()> hook;
+  return hook;
+}
+
 }  // namespace
+
+void FrameLoop::SetDefaultUpdateTweens(std::function<void()> hook) { DefaultUpdateTweens() = std::move(hook); }
 
 void FrameLoop::Tick() {
   Scheduler& scheduler = Scheduler::Main();
@@ -29,6 +36,7 @@ void FrameLoop::Tick() {
   Phase([&] { scene.Update(); });
   Phase([&] { scheduler.RunDue(Time::UnscaledTime()); });
   if (updateTweens) Phase(updateTweens);
+  else if (DefaultUpdateTweens()) Phase(DefaultUpdateTweens());
   Phase([&] { scene.LateUpdate(); });
   Phase([&] { scene.FlushDestroyed(); });
   if (render) Phase(render);

@@ -18,6 +18,10 @@ class FrameLoop {
   std::function<void()> render;
 
   void Tick();
+
+  // A subsystem that every loop should tick (the tween manager) installs itself here once, e.g. on
+  // first use; a loop's own updateTweens, when set, takes its place. Keeps this layer free of it.
+  static void SetDefaultUpdateTweens(std::function<void()> hook);
   Clock& GetClock() const { return *_clock; }
 
  private:

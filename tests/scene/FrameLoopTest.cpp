@@ -83,3 +83,14 @@ TEST(FramePump, RunsTheResetHooksWhenItEnds) {
   { FramePump pump; }
   EXPECT_EQ(resets, before + 2);  // once at the start, once at the end
 }
+
+TEST(FrameLoop, DefaultTweenHookRunsUnlessTheLoopHasItsOwn) {
+  Journal j;
+  FramePump pump;
+  FrameLoop::SetDefaultUpdateTweens([&] { j.Add("default"); });
+  pump.Frame();
+  pump.Loop().updateTweens = [&] { j.Add("own"); };
+  pump.Frame();
+  FrameLoop::SetDefaultUpdateTweens(nullptr);
+  EXPECT_EQ(j.Take(), "default own");
+}
