@@ -1,0 +1,47 @@
+#include "app/loading/AssetAddress.h"
+
+#include <stdexcept>
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+std::string AssetAddress::FileUrl(const fs::path& absolutePath) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out = "file://";
+  for (unsigned char c : absolutePath.string()) {
+    bool unreserved = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
+                      c == '-' || c == '_' || c == '.' || c == '~';
+    if (unreserved) {
+      out.push_back(static_cast<char>(c));
+    } else {
+      out.push_back('%');
+      out.push_back(kHex[c >> 4]);
+      out.push_back(kHex[c & 0xF]);
+    }
+  }
+  return out;
+}
+
+fs::path AssetAddress::Join(const fs::path& base, std::string_view fileKey) {
+  return base / fs::path(fileKey).relative_path();
+}
+
+std::string AssetAddress::ForKey(const fs::path& assetsDir, std::string_view fileKey) {
+  return FileUrl(Join(fs::absolute(assetsDir), fileKey));
+}
+
+void AssetAddress::RequireSafeKey(std::string_view fileKey) {
+  fs::path key(fileKey);
+  if (fileKey.empty() || !key.has_filename() || key.filename() == ".") {
+    throw std::invalid_argument("File key does not name a file: \"" + std::string(fileKey) + "\"");
+  }
+  if (fileKey.find('\0') != std::string_view::npos) {
+    throw std::invalid_argument("File key contains a NUL character");
+  }
+  for (const auto& part : key) {
+    if (part == "..") throw std::invalid_argument("File key leaves its folder: \"" + std::string(fileKey) + "\"");
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,25 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/host/java/JavaClassBinding.h"
+
+namespace engine::java {
+
+// The desktop's native message box: `new MessageBox(activity)`, then `Show(message)`, which records
+// the text in the host record, hands it to the presenter the host installed (it draws a
+// non-blocking dialog above the app) and returns at once.
+class DesktopMessageBox final : public JavaClassBinding {
+ public:
+  static constexpr const char* kClassName = "com.trastovar.nativeui.MessageBox";
+  using Presenter = std::function<void(const std::string& message)>;
+
+  DesktopMessageBox();
+  JavaObjectPtr New(const JavaArgs& args) override;
+
+  // Called on the main thread for every Show; none installed: the text is only recorded.
+  static void SetPresenter(Presenter presenter);
+  static void ResetSettings();
+};
+
+}  // namespace engine::java

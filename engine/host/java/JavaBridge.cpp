@@ -1,0 +1,59 @@
+#include "engine/host/java/JavaBridge.h"
+
+#include "engine/host/java/JavaException.h"
+#include "engine/host/java/JavaNotSupportedException.h"
+
+namespace engine::java {
+
+JavaBridge& JavaBridge::Main() {
+  static JavaBridge bridge;
+  return bridge;
+}
+
+void JavaBridge::Register(std::shared_ptr<JavaClassBinding> binding) {
+  std::lock_guard lock(_mutex);
+  auto name = binding->ClassName();
+  _classes[name] = std::move(binding);
+}
+
+void JavaBridge::Unregister(const std::string& className) {
+  std::lock_guard lock(_mutex);
+  _classes.erase(className);
+}
+
+bool JavaBridge::IsRegistered(const std::string& className) const {
+  std::lock_guard lock(_mutex);
+  return _classes.count(className) != 0;
+}
+
+void JavaBridge::Clear() {
+  std::lock_guard lock(_mutex);
+  _classes.clear();
+}
+
+// The binding is called outside the lock: a call may itself go through the bridge.
+std::shared_ptr<JavaClassBinding> JavaBridge::Find(const std::string& className) const {
+  std::lock_guard lock(_mutex);
+  auto it = _classes.find(className);
+  if (it == _classes.end()) throw JavaNotSupportedException("Java class " + className + " is not available here");
+  return it->second;
+}
+
+JavaObjectPtr JavaBridge::New(const std::string& className, const JavaArgs& args) {
+  return Find(className)->New(args);
+}
+
+JavaValue JavaBridge::CallStatic(const std::string& className, const std::string& method, const JavaArgs& args) {
+  return Find(className)->CallStatic(method, args);
+}
+
+JavaValue JavaBridge::GetStatic(const std::string& className, const std::string& field) {
+  return Find(className)->GetStatic(field);
+}
+
+JavaValue JavaBridge::Call(const JavaObjectPtr& object, const std::string& method, const JavaArgs& args) {
+  if (!object) throw JavaException("java.lang.NullPointerException", "Attempt to invoke " + method + " on a null object");
+  return object->Call(method, args);
+}
+
+}  // namespace engine::java

@@ -1,0 +1,44 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "engine/host/java/JavaClassBinding.h"
+#include "engine/host/java/JavaObject.h"
+#include "engine/host/java/JavaValue.h"
+
+namespace engine::java {
+
+// The engine's bridge to Java: classes by name, constructors, static and instance methods, static
+// fields. What answers is whatever the platform registered: the Android runtime on the phone, the
+// host's stand-ins on the desktop. An unknown class, method or field raises
+// JavaNotSupportedException; a failing call raises JavaException with the Java exception's message.
+class JavaBridge {
+ public:
+  // The engine's player class; its static field holds the current activity.
+  static constexpr const char* kPlayerClass = "com.addoncrate.engine.PlayerActivity";
+  static constexpr const char* kCurrentActivityField = "currentActivity";
+
+  static JavaBridge& Main();
+
+  // Replaces a binding registered under the same class name.
+  void Register(std::shared_ptr<JavaClassBinding> binding);
+  void Unregister(const std::string& className);
+  bool IsRegistered(const std::string& className) const;
+  void Clear();
+
+  JavaObjectPtr New(const std::string& className, const JavaArgs& args);
+  JavaValue CallStatic(const std::string& className, const std::string& method, const JavaArgs& args);
+  JavaValue GetStatic(const std::string& className, const std::string& field);
+  // A null object raises java.lang.NullPointerException, as a call through a null reference would.
+  static JavaValue Call(const JavaObjectPtr& object, const std::string& method, const JavaArgs& args);
+
+ private:
+  std::shared_ptr<JavaClassBinding> Find(const std::string& className) const;
+
+  mutable std::mutex _mutex;
+  std::map<std::string, std::shared_ptr<JavaClassBinding>> _classes;
+};
+
+}  // namespace engine::java
