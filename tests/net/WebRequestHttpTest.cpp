@@ -231,6 +231,39 @@ TEST(WebRequestHttp, ProgressIsZeroUntilTheFirstByteThenFollowsTheAnnouncedLengt
   EXPECT_EQ(request->Data().size(), 1000u);
 }
 
+TEST(WebRequestHttp, ManyRequestsAtOnceAllCompleteWhileOthersAreAborted) {
+  LoopbackServer server(Answer(200, "OK", std::string(70000, 'w')));
+  std::atomic<bool> connected{false};
+  LoopbackServer stalling(SendPartThenStall(1000000, 1000, &connected));
+  net_test::ScratchDir dir;
+  auto stalled = WebRequest::Get(stalling.Url());
+  stalled->Send();
+
+  std::vector<std::shared_ptr<WebRequest>> requests;
+  for (int i = 0; i < 6; ++i) {
+    fs::path source = dir.WriteFile("source" + std::to_string(i) + ".bin", 3 * 1024 * 1024 + i);
+    auto local = WebRequest::Get(engine::net::FileAddress::FromPath(source));
+    local->SetDownloadToFile(dir / ("copy" + std::to_string(i) + ".bin"), true);
+    requests.push_back(local);
+    auto web = WebRequest::Get(server.Url());
+    web->SetDownloadToMemory();
+    requests.push_back(web);
+  }
+  for (auto& request : requests) request->Send();
+  ASSERT_TRUE(PollUntil([&] { return connected.load(); }));
+  stalled->Abort();
+  for (auto& request : requests) {
+    ASSERT_TRUE(PollUntilDone(*request));
+    EXPECT_EQ(request->ResponseCode(), 200) << request->Url();
+    EXPECT_EQ(request->Error(), "") << request->Url();
+  }
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(fs::file_size(dir / ("copy" + std::to_string(i) + ".bin")), 3u * 1024 * 1024 + i);
+    EXPECT_EQ(requests[2 * i + 1]->Data().size(), 70000u);
+  }
+  EXPECT_EQ(stalled->Error(), errors::kAborted);
+}
+
 TEST(WebRequestHttp, ShutdownAbortsRunningRequestsAndTheWorkerStartsAgain) {
   std::atomic<bool> connected{false};
   LoopbackServer server(SendPartThenStall(1000000, 1000, &connected));
