@@ -20,6 +20,10 @@ class GameObject {
   // Creates an active object under `parent` (which owns it), or as a scene root when parent is null.
   static GameObject* Create(const std::string& name, GameObject* parent = nullptr);
   // Deferred to the end of the frame; children go too. Null and repeated calls are harmless.
+  // At the end of the frame: OnDisable over the subtree (where it was active and enabled), OnDestroy
+  // parent first, depth first (only components that had Awake), the destroy tokens cancelled, then
+  // the object leaves its parent (whose components hear OnTransformChildrenChanged) and is freed.
+  // A child moved out of a doomed parent before then survives, unless it was destroyed itself.
   static void Destroy(GameObject* object);
   static void Destroy(Component* component);
 

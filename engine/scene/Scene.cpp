@@ -14,12 +14,14 @@ constexpr int kMaxFlushRounds = 64;
 
 }  // namespace
 
+// Never destroyed: at process exit components must not run destructors against globals that are
+// already gone. Hosts clear the scene themselves at shutdown; what is left stays reachable.
 Scene& Scene::Main() {
-  static Scene scene;
-  return scene;
+  static Scene* scene = new Scene;
+  return *scene;
 }
 
-// Process exit: free without callbacks, since other globals may already be gone.
+// Frees without callbacks.
 Scene::~Scene() {
   _roots.clear();
   _ownedRoots.clear();
