@@ -67,7 +67,7 @@ void SdlPainter::EndFrame() {
   _sprites.EvictDead();
 }
 
-void SdlPainter::SetCanvas(Vec2 origin, float pixelsPerUnit) {
+void SdlPainter::BeginCanvas(Vec2 origin, float pixelsPerUnit) {
   _origin = origin;
   _scale = pixelsPerUnit > 0.0f ? pixelsPerUnit : 1.0f;
 }

@@ -26,7 +26,7 @@ class SdlPainter : public ui::Painter {
   // Drops unused text renderings and the copies of textures that are gone.
   void EndFrame();
   // The canvas being drawn: its bottom-left corner in canvas units and its pixels per canvas unit.
-  void SetCanvas(Vec2 origin, float pixelsPerUnit);
+  void BeginCanvas(Vec2 origin, float pixelsPerUnit) override;
   void Resize(int width, int height);
 
   float PixelsPerCanvasUnit() const override { return _scale; }

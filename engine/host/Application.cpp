@@ -1,0 +1,122 @@
+#include "engine/host/Application.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <exception>
+#include <iostream>
+
+#include "engine/async/UnobservedExceptions.h"
+#include "engine/core/Log.h"
+#include "engine/host/AutomationDriver.h"
+#include "engine/host/CommandLine.h"
+#include "engine/host/HeadlessHost.h"
+#include "engine/host/HostRoot.h"
+#include "engine/host/HostServices.h"
+#include "engine/host/WindowHost.h"
+
+namespace engine {
+namespace {
+
+HostOptions& CurrentOptions() {
+  static HostOptions options;
+  return options;
+}
+
+std::atomic<bool> gQuitRequested{false};
+
+// Automation answers own standard output: anything else that writes there (a library, a stray
+// printf) is sent to standard error instead, so the answer stream stays one JSON line per command.
+std::FILE* TakeStdoutForAnswers() {
+  std::fflush(stdout);
+  int answers = dup(STDOUT_FILENO);
+  if (answers < 0) return stdout;
+  dup2(STDERR_FILENO, STDOUT_FILENO);
+  std::FILE* out = fdopen(answers, "w");
+  return out ? out : stdout;
+}
+
+bool BuildAppScene(const Application::BuildScene& buildScene, const HostOptions& options) {
+  HostRoot::Create();
+  try {
+    if (buildScene) buildScene(options);
+  } catch (...) {
+    UnobservedExceptions::Report(std::current_exception());
+    Log::Error("Building the scene failed");
+  }
+  HostRoot::KeepOnTop();
+  return true;
+}
+
+int RunHeadless(const HostOptions& options, HostServices& services, const Application::BuildScene& buildScene) {
+  std::FILE* answers = options.automation ? TakeStdoutForAnswers() : nullptr;
+  int code = 0;
+  {
+    HeadlessHost host(options);
+    BuildAppScene(buildScene, options);
+    if (options.automation) {
+      AutomationDriver driver(host, services.Memory(), [&] { services.NotifyQuit(); });
+      code = driver.Run(std::cin, answers);
+    } else {
+      host.RunUntilStopped();
+    }
+    services.NotifyQuit();
+    FramePump::ResetGlobals();
+    host.ReleaseRenderer();
+  }
+  services.Shutdown();
+  if (answers && answers != stdout) std::fclose(answers);
+  return code;
+}
+
+int RunWindow(const HostOptions& options, HostServices& services, const Application::BuildScene& buildScene) {
+  std::unique_ptr<WindowHost> host;
+  try {
+    host = std::make_unique<WindowHost>(options);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "addoncrate: %s\n", e.what());
+    services.Shutdown();
+    return 1;
+  }
+  FramePump::ResetGlobals();
+  BuildAppScene(buildScene, options);
+  host->Run();
+  services.NotifyQuit();
+  FramePump::ResetGlobals();
+  host.reset();
+  services.Shutdown();
+  return 0;
+}
+
+}  // namespace
+
+const HostOptions& Application::Options() { return CurrentOptions(); }
+
+void Application::Quit() { gQuitRequested = true; }
+
+bool Application::QuitRequested() { return gQuitRequested; }
+
+int Application::Run(int argc, char** argv, BuildScene buildScene) {
+  CommandLine::Result parsed = CommandLine::Parse(argc, argv);
+  if (!parsed.ok()) {
+    std::fprintf(stderr, "addoncrate: %s\nRun 'addoncrate --help' to see the options.\n", parsed.error.c_str());
+    return 2;
+  }
+  const HostOptions& options = parsed.options;
+  if (options.help) {
+    std::fputs(CommandLine::HelpText().c_str(), stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::printf("%s\n", CommandLine::VersionText().c_str());
+    return 0;
+  }
+  CurrentOptions() = options;
+  gQuitRequested = false;
+  HostServices services;
+  if (!services.Start(options)) return 1;
+  return options.headless ? RunHeadless(options, services, buildScene) : RunWindow(options, services, buildScene);
+}
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#include "engine/host/HeadlessHost.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "engine/core/PreferenceStore.h"
+#include "engine/core/Time.h"
+#include "engine/host/Application.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransformUtility.h"
+
+namespace engine {
+namespace {
+
+std::atomic<bool> gStopSignal{false};
+extern "C" void OnStopSignal(int) { gStopSignal = true; }
+
+}  // namespace
+
+HeadlessHost::HeadlessHost(const HostOptions& options) : _options(options) { TweenManager::Attach(_pump.Loop()); }
+
+HeadlessHost::~HeadlessHost() = default;
+
+void HeadlessHost::Frame() { _pump.Frame(); }
+
+GameObject* HeadlessHost::PointerDown(Vec2 screen) {
+  auto& events = ui::EventSystem::Current();
+  events.PointerDown(kPointerId, screen);
+  return events.LastPressTarget();
+}
+
+void HeadlessHost::PointerMove(Vec2 screen) { ui::EventSystem::Current().PointerMove(kPointerId, screen); }
+
+GameObject* HeadlessHost::PointerUp(Vec2 screen) {
+  auto& events = ui::EventSystem::Current();
+  // The receiver is whatever took the press; read it before the release clears the pointer.
+  Ref<GameObject> receiver(events.LastPressTarget());
+  events.PointerUp(kPointerId, screen);
+  return receiver.Get();
+}
+
+Rect HeadlessHost::ScreenRect(const GameObject& object) const {
+  return ui::RectTransformUtility::ScreenRect(object.Transform());
+}
+
+bool HeadlessHost::Screenshot(const std::filesystem::path& file, std::string& error) {
+  try {
+    if (!_renderer) _renderer = std::make_unique<SceneRenderer>(std::make_unique<SoftwareRenderTarget>(_options.width, _options.height));
+  } catch (const std::exception& e) {
+    error = e.what();
+    return false;
+  }
+  return _renderer->Screenshot(file, error);
+}
+
+void HeadlessHost::Pause(bool paused) {
+  Scene::Main().BroadcastPause(paused);
+  if (paused) PreferenceStore::Main().Save();
+}
+
+void HeadlessHost::Focus(bool focused) { Scene::Main().BroadcastFocus(focused); }
+
+void HeadlessHost::RunUntilStopped() {
+  std::signal(SIGINT, OnStopSignal);
+  std::signal(SIGTERM, OnStopSignal);
+  auto next = std::chrono::steady_clock::now();
+  while (!gStopSignal && !Application::QuitRequested()) {
+    Frame();
+    int fps = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : 60;
+    next += std::chrono::microseconds(1000000 / fps);
+    std::this_thread::sleep_until(next);
+  }
+}
+
+}  // namespace engine

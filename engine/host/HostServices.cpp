@@ -1,0 +1,89 @@
+#include "engine/host/HostServices.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <system_error>
+
+#include "engine/async/UnobservedExceptions.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/audio/MixerAudioOutput.h"
+#include "engine/core/Paths.h"
+#include "engine/core/PreferenceStore.h"
+#include "engine/core/Random.h"
+#include "engine/host/Application.h"
+#include "engine/host/AutomationState.h"
+#include "engine/host/Screen.h"
+#include "engine/runtime/FramePump.h"
+#include "engine/text/FontCache.h"
+
+namespace engine {
+
+bool HostServices::Start(const HostOptions& options) {
+  std::error_code ec;
+  std::filesystem::create_directories(options.dataDir, ec);
+  if (!std::filesystem::is_directory(options.dataDir, ec)) {
+    std::fprintf(stderr, "addoncrate: cannot create the data folder %s\n", options.dataDir.string().c_str());
+    return false;
+  }
+  Paths::SetAssetsDir(options.assetsDir);
+  Paths::SetDataDir(options.dataDir);
+
+  _memory = std::make_shared<MemoryLogSink>();
+  Log::AddSink(_memory);
+  _file = std::make_shared<FileLogSink>((options.dataDir / "addoncrate.log").string());
+  Log::AddSink(_file);
+
+  uint64_t seed = options.seed ? *options.seed
+                               : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  Random::Seed(seed);
+  Screen::Set(options.width, options.height, options.safeArea);
+  AutomationState::SetDefaultLocale(options.locale);
+  PreferenceStore::Main().Load(options.dataDir / "prefs.json");
+
+  Uint32 systems = options.headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+  if (SDL_Init(systems) != 0) {
+    std::fprintf(stderr, "addoncrate: cannot start SDL: %s\n", SDL_GetError());
+    return false;
+  }
+  // Headless runs never open a sound device: the recorder notes what would have played.
+  if (!options.headless) {
+    if (auto mixer = MixerAudioOutput::Open()) AudioOutput::SetMain(std::move(mixer));
+  }
+  _started = true;
+  Log::Plain("Addon Crate " ADDONCRATE_VERSION " started (" + std::string(options.headless ? "headless" : "window") +
+             ", " + std::to_string(options.width) + "x" + std::to_string(options.height) + ", seed " +
+             std::to_string(seed) + ")");
+  return true;
+}
+
+void HostServices::NotifyQuit() {
+  if (!_started || _notified) return;
+  _notified = true;
+  try {
+    Application::Quitting.Invoke();
+  } catch (...) {
+    UnobservedExceptions::Report(std::current_exception());
+  }
+  PreferenceStore::Main().Save();
+}
+
+void HostServices::Shutdown() {
+  if (!_started || _shutDown) return;
+  NotifyQuit();
+  _shutDown = true;
+  FramePump::ResetGlobals();
+  FontCache::Clear();
+  if (TTF_WasInit()) TTF_Quit();
+  AudioOutput::SetMain(nullptr);
+  SDL_Quit();
+  Log::Plain("Addon Crate stopped");
+  Log::RemoveSink(_file);
+  Log::RemoveSink(_memory);
+  _file.reset();
+}
+
+}  // namespace engine

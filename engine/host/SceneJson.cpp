@@ -1,0 +1,43 @@
+#include "engine/host/SceneJson.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectPath.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+void AddWidgets(const GameObject& object, json& out) {
+  if (auto* group = object.GetComponent<ui::CanvasGroup>()) {
+    out["canvasGroup"] = json{{"alpha", group->alpha}, {"interactable", group->interactable},
+                              {"blocksRaycasts", group->blocksRaycasts}};
+  }
+  if (auto* toggle = object.GetComponent<ui::Toggle>()) out["toggle"] = json{{"isOn", toggle->IsOn()}};
+  if (auto* slider = object.GetComponent<ui::Slider>()) out["slider"] = json{{"value", slider->Value()}};
+}
+
+}  // namespace
+
+json SceneJson::Describe(const GameObject& object, const ScreenRectOf& screenRect) {
+  json out;
+  out["name"] = object.Name();
+  out["path"] = FullPath(object);
+  out["active"] = object.ActiveSelf();
+  out["activeInHierarchy"] = object.ActiveInHierarchy();
+  Rect r = screenRect(object);
+  out["rect"] = json::array({r.x, r.y, r.width, r.height});
+  AddWidgets(object, out);
+  Vec2 scale = object.Transform().localScale;
+  out["scale"] = json::array({scale.x, scale.y});
+  json children = json::array();
+  for (const GameObject* child : object.Children())
+    if (!child->IsDestroyed()) children.push_back(Describe(*child, screenRect));
+  out["children"] = std::move(children);
+  return out;
+}
+
+}  // namespace engine

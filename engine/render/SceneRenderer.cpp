@@ -1,0 +1,34 @@
+#include "engine/render/SceneRenderer.h"
+
+#include <system_error>
+
+#include "engine/ui/SceneDrawer.h"
+
+namespace engine {
+
+SceneRenderer::SceneRenderer(std::unique_ptr<RenderTarget> target)
+    : _target(std::move(target)), _painter(_target->Renderer(), _target->Width(), _target->Height()) {}
+
+void SceneRenderer::Render() {
+  _painter.Resize(_target->Width(), _target->Height());
+  _painter.BeginFrame(clearColor);
+  ui::SceneDrawer::DrawScene(_painter);
+  _painter.EndFrame();
+}
+
+bool SceneRenderer::Screenshot(const std::filesystem::path& file, std::string& error) {
+  std::error_code ec;
+  std::filesystem::path folder = file.parent_path();
+  if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
+    error = "no such folder: " + folder.string();
+    return false;
+  }
+  Render();
+  if (!_target->SavePng(file)) {
+    error = "cannot write " + file.string();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+
+#include "engine/render/RenderTarget.h"
+#include "engine/render/SdlPainter.h"
+#include "engine/scene/Math.h"
+
+namespace engine {
+
+// Draws the scene (every root canvas in root order, so "Host" above "RootCanvas") into a render
+// target through the SDL painter.
+class SceneRenderer {
+ public:
+  explicit SceneRenderer(std::unique_ptr<RenderTarget> target);
+
+  // Draws the current state of the scene; the window host presents it afterwards.
+  void Render();
+  void Present() { _target->Present(); }
+  // Renders the current frame and writes it as a PNG. False (and a reason) on failure.
+  bool Screenshot(const std::filesystem::path& file, std::string& error);
+
+  RenderTarget& Target() { return *_target; }
+  SdlPainter& Painter() { return _painter; }
+  // Behind everything the app draws.
+  Color clearColor{0.0f, 0.0f, 0.0f, 1.0f};
+
+ private:
+  std::unique_ptr<RenderTarget> _target;
+  SdlPainter _painter;
+};
+
+}  // namespace engine
