@@ -1,0 +1,129 @@
+#include "engine/ui/Text.h"
+
+#include <cmath>
+
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+
+namespace engine::ui {
+
+namespace {
+
+bool SameSettings(const TextLayoutSettings& a, const TextLayoutSettings& b) {
+  return a.fontPath == b.fontPath && a.fontSize == b.fontSize && a.style == b.style && a.alignment == b.alignment &&
+         a.wrap == b.wrap && a.lineSpacing == b.lineSpacing && a.richText == b.richText;
+}
+
+}  // namespace
+
+Text::Text() = default;
+
+void Text::SetText(const std::string& text) { _text = text; }
+
+TextLayoutSettings Text::Settings(float size) const {
+  TextLayoutSettings s;
+  s.fontPath = fontPath;
+  s.fontSize = size;
+  s.style = fontStyle;
+  s.alignment = alignment;
+  s.wrap = wrap;
+  s.lineSpacing = lineSpacing;
+  s.richText = richText;
+  return s;
+}
+
+bool Text::LayoutFits(const TextLayout& layout, Rect box) const {
+  Vec2 size = layout.Size();
+  if (size.y > box.height + 0.01f) return false;
+  return size.x <= box.width + 0.01f;
+}
+
+float Text::FitFontSize(Rect box) const {
+  int lo = static_cast<int>(std::ceil(std::max(1.0f, std::min(fontSizeMin, fontSizeMax))));
+  int hi = static_cast<int>(std::floor(std::max(fontSizeMin, fontSizeMax)));
+  if (hi < lo) hi = lo;
+  int best = lo;
+  while (lo <= hi) {
+    int mid = (lo + hi) / 2;
+    TextLayout layout = TextLayout::Build(_text, Settings(static_cast<float>(mid)), box);
+    if (LayoutFits(layout, box)) {
+      best = mid;
+      lo = mid + 1;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  return static_cast<float>(best);
+}
+
+const TextLayout& Text::Layout() {
+  Rect box = rectTransform().rect();
+  TextLayoutSettings base = Settings(fontSize);
+  if (_layoutValid && _builtText == _text && SameSettings(_builtSettings, base) && _builtBox == box &&
+      _builtAuto == enableAutoSizing && _builtMin == fontSizeMin && _builtMax == fontSizeMax)
+    return _layout;
+  float size = enableAutoSizing ? FitFontSize(box) : fontSize;
+  _layout = TextLayout::Build(_text, Settings(size), box);
+  _layoutValid = true;
+  _builtText = _text;
+  _builtSettings = base;
+  _builtBox = box;
+  _builtAuto = enableAutoSizing;
+  _builtMin = fontSizeMin;
+  _builtMax = fontSizeMax;
+  return _layout;
+}
+
+float Text::EffectiveFontSize() { return Layout().FontSize(); }
+
+float Text::Measured::Get(const std::string& text, const TextLayoutSettings& s, float width, bool height) {
+  if (valid && builtText == text && SameSettings(settings, s) && builtWidth == width) return value;
+  valid = true;
+  builtText = text;
+  settings = s;
+  builtWidth = width;
+  if (!height) value = TextLayout::PreferredSize(text, s).x;
+  else if (!s.wrap) value = TextLayout::PreferredSize(text, s).y;
+  else value = TextLayout::PreferredHeight(text, s, width);
+  return value;
+}
+
+float Text::PreferredWidth() const {
+  return _preferredWidth.Get(_text, Settings(enableAutoSizing ? fontSizeMax : fontSize), 0.0f, false);
+}
+
+float Text::PreferredHeight() const { return GetPreferredHeight(rectTransform().rect().width); }
+
+float Text::GetPreferredHeight(float width) const {
+  return _preferredHeight.Get(_text, Settings(enableAutoSizing ? fontSizeMax : fontSize), wrap ? width : 0.0f, true);
+}
+
+float Text::GetPreferredHeight(const std::string& text, float width) const {
+  TextLayoutSettings s = Settings(enableAutoSizing ? fontSizeMax : fontSize);
+  if (!wrap) return TextLayout::PreferredSize(text, s).y;
+  return TextLayout::PreferredHeight(text, s, width);
+}
+
+std::string Text::FindLinkAt(Vec2 canvasPoint) {
+  const TextLayout& layout = Layout();
+  const TextLink* link = layout.LinkAt(rectTransform().InverseTransformPoint(canvasPoint));
+  return link ? link->id : std::string();
+}
+
+std::string Text::FindLinkAtScreenPoint(Vec2 screenPoint) {
+  return FindLinkAt(RectTransformUtility::ScreenToCanvas(rectTransform(), screenPoint));
+}
+
+void Text::Draw(Painter& painter, float inheritedAlpha) {
+  Color c = DrawColor(inheritedAlpha);
+  if (c.a <= 0.0f || _text.empty()) return;
+  const TextLayout& layout = Layout();
+  if (!layout.IsValid() || layout.Lines().empty()) return;
+  painter.DrawText(layout, rectTransform().LocalToWorld(), c);
+}
+
+void Text::OnRectTransformDimensionsChange() {
+  // The cache compares the rect itself; nothing to drop here, but subclasses hook this.
+}
+
+}  // namespace engine::ui

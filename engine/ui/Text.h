@@ -1,0 +1,87 @@
+#pragma once
+#include <string>
+
+#include "engine/text/TextAnchor.h"
+#include "engine/text/TextLayout.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutInterfaces.h"
+
+namespace engine::ui {
+
+// A text in its rect: font file and size (canvas units), colour, one of nine alignments, wrapping
+// at the rect width (or not), line spacing, style (bold / italic synthesised by the font engine, or
+// pick a bold font file), rich-text markup with links, and auto-sizing (the largest whole size in
+// [fontSizeMin, fontSizeMax] whose layout fits the rect). Text that does not fit overflows.
+// A font that cannot be opened draws nothing and logs one error naming the file.
+// Layouts are cached and rebuilt only when the text, a setting or the rect size changes.
+class Text : public Graphic, public ILayoutElement {
+ public:
+  Text();
+
+  std::string fontPath;
+  float fontSize = 36.0f;
+  FontStyle fontStyle = FontStyle::Normal;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  bool wrap = true;
+  float lineSpacing = 1.0f;
+  bool richText = true;
+  bool enableAutoSizing = false;
+  float fontSizeMin = 18.0f;
+  float fontSizeMax = 72.0f;
+
+  const std::string& GetText() const { return _text; }
+  // Overridable so subclasses can react to new text; call the base.
+  virtual void SetText(const std::string& text);
+
+  // The size the text is drawn at: fontSize, or the auto-sized one.
+  float EffectiveFontSize();
+  // The layout as drawn, in local units (relative to the pivot).
+  const TextLayout& Layout();
+
+  // Widest line without wrapping; block height at the rect's width.
+  float PreferredWidth() const override;
+  float PreferredHeight() const override;
+  float MinWidth() const override { return 0.0f; }
+  float MinHeight() const override { return 0.0f; }
+  float FlexibleWidth() const override { return -1.0f; }
+  float FlexibleHeight() const override { return -1.0f; }
+  // Height of `text` (the current one by default) laid out at `width` with the current settings.
+  float GetPreferredHeight(float width) const;
+  float GetPreferredHeight(const std::string& text, float width) const;
+
+  // The id of the link under a canvas point or a screen pixel, or "" for none.
+  std::string FindLinkAt(Vec2 canvasPoint);
+  std::string FindLinkAtScreenPoint(Vec2 screenPoint);
+
+  void Draw(Painter& painter, float inheritedAlpha) override;
+  void OnRectTransformDimensionsChange() override;
+
+ private:
+  TextLayoutSettings Settings(float size) const;
+  bool LayoutFits(const TextLayout& layout, Rect box) const;
+  float FitFontSize(Rect box) const;
+
+  // One cached measurement and what it was made from.
+  struct Measured {
+    bool valid = false;
+    std::string builtText;
+    TextLayoutSettings settings;
+    float builtWidth = 0.0f;
+    float value = 0.0f;
+    float Get(const std::string& text, const TextLayoutSettings& s, float width, bool height);
+  };
+
+  std::string _text;
+  mutable Measured _preferredWidth;
+  mutable Measured _preferredHeight;
+  TextLayout _layout;
+  bool _layoutValid = false;
+  // What the cached layout was built from.
+  std::string _builtText;
+  TextLayoutSettings _builtSettings;
+  Rect _builtBox;
+  bool _builtAuto = false;
+  float _builtMin = 0.0f, _builtMax = 0.0f;
+};
+
+}  // namespace engine::ui
