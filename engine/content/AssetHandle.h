@@ -27,12 +27,13 @@ class AssetHandle<Sprite> {
   bool IsValid() const { return _op && !_op->released; }
   bool IsDone() const { return _op && _op->status != AsyncOperationStatus::None; }
   AsyncOperationStatus Status() const { return _op ? _op->status : AsyncOperationStatus::None; }
-  // The sprite once Succeeded; null before, on failure and for an empty handle.
+  // The sprite once Succeeded; null before, on failure, after release and for an empty handle.
   SpritePtr Result() const { return _op ? _op->result : nullptr; }
   // The failure once Failed: its message names the key.
   std::exception_ptr OperationException() const { return _op ? _op->error : nullptr; }
   const std::string& Key() const;
-  // Completes with the sprite, or fails with OperationException(). An empty handle's task fails.
+  // Completes with the sprite, or fails with OperationException(). The task of an empty or
+  // released handle fails (waiters that began before the release still get the sprite).
   engine::Task<SpritePtr> Task() const;
   // The same as AssetStore::Main().Release(*this).
   void Release() const;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 #include "engine/async/TaskCompletionSource.h"
@@ -33,6 +34,13 @@ struct AssetLoadOperation {
     // The status already tells the owner; only someone who awaits should see the exception.
     completion.GetTask().MarkObserved();
     completion.TrySetException(std::move(e));
+  }
+  // After a release: drop what this load holds of the asset.
+  void ForgetResult() {
+    result.reset();
+    completion = TaskCompletionSource<SpritePtr>();
+    completion.TrySetException(std::make_exception_ptr(std::logic_error("The asset handle of \"" + key + "\" was released.")));
+    completion.GetTask().MarkObserved();
   }
 };
 

@@ -113,6 +113,7 @@ void AssetStore::Complete(uint64_t generation, const std::string& key, TexturePt
   for (auto& op : waiting) {
     if (error) op->Fail(error);
     else op->Succeed(sprite);
+    if (op->releaseWhenDone) op->ForgetResult();
   }
 }
 
@@ -120,12 +121,13 @@ void AssetStore::Release(const SpriteHandle& handle) {
   const auto& op = handle.Operation();
   if (!op || !op->tracked || op->released) return;
   op->released = true;
-  if (op->generation != _generation) return;
-  switch (op->status) {
-    case AsyncOperationStatus::None: op->releaseWhenDone = true; break;
-    case AsyncOperationStatus::Succeeded: DropReference(op->key); break;
-    case AsyncOperationStatus::Failed: break;
+  if (op->status == AsyncOperationStatus::None) {
+    // Waiters still get the sprite; the reference goes when the load lands.
+    op->releaseWhenDone = true;
+    return;
   }
+  op->ForgetResult();  // copies of the handle must not keep the texture alive
+  if (op->generation == _generation && op->status == AsyncOperationStatus::Succeeded) DropReference(op->key);
 }
 
 void AssetStore::DropReference(const std::string& key) {

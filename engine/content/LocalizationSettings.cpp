@@ -5,6 +5,7 @@
 
 #include "engine/async/Scheduler.h"
 #include "engine/content/AssetStore.h"
+#include "engine/content/DecodeWorker.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/PreferenceStore.h"
@@ -37,10 +38,6 @@ LocalizationSettings& LocalizationSettings::Instance() {
   return *settings;
 }
 
-LocalizationSettings::~LocalizationSettings() {
-  if (_loader.joinable()) _loader.join();
-}
-
 void LocalizationSettings::SetStartupLocale(std::string code) { _startupLocale = std::move(code); }
 
 void LocalizationSettings::OverrideSystemLanguage(std::optional<std::string> posixLocale) {
@@ -55,12 +52,15 @@ Task<void> LocalizationSettings::InitializationOperation() {
     _completion.emplace();
     const uint64_t generation = _generation;
     const std::filesystem::path dir = _contentDir ? *_contentDir : Paths::AssetsDir() / "content";
-    _loader = std::thread([this, generation, dir] {
+    DecodeWorker::Shared().Submit([this, slot = _slot, generation, dir] {
       auto database = LocalizationDatabase::Load(dir);
       {
-        std::lock_guard lock(_loadedMutex);
-        _loaded = std::move(database);
+        std::lock_guard lock(slot->mutex);
+        slot->database = std::move(database);
+        slot->generation = generation;
       }
+      slot->ready.notify_all();
+      // Runs on the main thread, where the settings live for the whole process.
       Scheduler::Main().Post([this, generation] { Finish(generation); });
     });
   }
@@ -74,11 +74,12 @@ void LocalizationSettings::WaitForCompletion() {
 
 void LocalizationSettings::Finish(uint64_t generation) {
   if (generation != _generation || _initialized || !_started) return;
-  if (_loader.joinable()) _loader.join();
   {
-    std::lock_guard lock(_loadedMutex);
-    _database = std::move(*_loaded);
-    _loaded.reset();
+    // Jobs run in order, so a load of an earlier generation never lands after this one.
+    std::unique_lock lock(_slot->mutex);
+    _slot->ready.wait(lock, [&] { return _slot->database && _slot->generation == generation; });
+    _database = std::move(*_slot->database);
+    _slot->database.reset();
   }
   for (const auto& error : _database.Errors()) Log::Error("Malformed localisation content: " + error);
   const Locale* chosen = _database.Catalog().Find(ChooseStartupLocale());
@@ -209,14 +210,9 @@ void LocalizationSettings::WarnOnce(const std::string& key, const std::string& t
 }
 
 void LocalizationSettings::Unload() {
-  if (_loader.joinable()) _loader.join();
   ++_generation;
   _started = false;
   _initialized = false;
-  {
-    std::lock_guard lock(_loadedMutex);
-    _loaded.reset();
-  }
   _completion.reset();
   _database = LocalizationDatabase();
   _selected = Locale();

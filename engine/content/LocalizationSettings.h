@@ -1,10 +1,12 @@
 #pragma once
+#include <condition_variable>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "engine/async/Event.h"
@@ -18,7 +20,7 @@
 namespace engine {
 
 // The localisation system: locales, string and asset tables from <assets>/content, and the selected
-// locale. Main thread only, except the loading, which runs on a thread of its own.
+// locale. Main thread only, except the loading, which runs on the DecodeWorker.
 //
 // Start-up locale, first that is available: the one remembered in PreferenceStore::Main() under
 // kSelectedLocaleKey, the --locale option (SetStartupLocale), the system language (LANGUAGE,
@@ -31,7 +33,6 @@ class LocalizationSettings {
   static constexpr const char* kSelectedLocaleKey = "SelectedLocale";
 
   static LocalizationSettings& Instance();
-  ~LocalizationSettings();
 
   // Configuration, read when the initialisation starts.
   void SetStartupLocale(std::string code);
@@ -87,12 +88,18 @@ class LocalizationSettings {
   std::optional<std::string> _systemLanguageOverride;
   std::optional<std::filesystem::path> _contentDir;
 
-  uint64_t _generation = 0;
+  // Where the worker leaves what it loaded; shared so that a job still running at exit owns it.
+  struct LoadSlot {
+    std::mutex mutex;
+    std::condition_variable ready;
+    std::optional<LocalizationDatabase> database;
+    uint64_t generation = 0;
+  };
+
+  uint64_t _generation = 1;
   bool _started = false;
   bool _initialized = false;
-  std::thread _loader;
-  std::mutex _loadedMutex;
-  std::optional<LocalizationDatabase> _loaded;  // handed from the loader thread
+  std::shared_ptr<LoadSlot> _slot = std::make_shared<LoadSlot>();
   std::optional<TaskCompletionSource<void>> _completion;
 
   LocalizationDatabase _database;

@@ -52,6 +52,7 @@ std::optional<LocalizedTable> TableFileParser::Parse(std::string_view text, cons
   std::string entry;          // the entry being read; empty before the first
   bool skippingEntry = false; // a rejected [entry] header: its lines are ignored
   std::string* lastText = nullptr;  // where a continuation line goes
+  bool skippingText = false;        // a rejected text: its continuation lines go with it
   int lineNumber = 0;
   auto fail = [&](const std::string& problem) {
     errors.push_back(fileName + ", line " + std::to_string(lineNumber) + ": " + problem);
@@ -69,6 +70,7 @@ std::optional<LocalizedTable> TableFileParser::Parse(std::string_view text, cons
 
     if (line.empty()) {
       lastText = nullptr;
+      skippingText = false;
       continue;
     }
     if (line.front() == '#') continue;
@@ -77,12 +79,13 @@ std::optional<LocalizedTable> TableFileParser::Parse(std::string_view text, cons
       if (lastText) {
         *lastText += '\n';
         *lastText += Unescape(line);
-      } else if (!skippingEntry) {
+      } else if (!skippingEntry && !skippingText) {
         fail("an indented line continues a text, but there is no text above it");
       }
       continue;
     }
     lastText = nullptr;
+    skippingText = false;
 
     if (line.front() == '[') {
       if (line.back() != ']') {
@@ -140,6 +143,7 @@ std::optional<LocalizedTable> TableFileParser::Parse(std::string_view text, cons
     }
     std::string code(key);
     lastText = table.Set(entry, code, Unescape(value));
+    skippingText = !lastText;
     if (!lastText) fail("entry \"" + entry + "\" has a second \"" + code + "\" text; the first one is kept");
   }
 
