@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+#include "engine/content/AssetHandle.h"
+#include "engine/scene/Component.h"
+
+namespace app {
+
+// Shows a packaged picture on the object's image once the asset store has decoded it, and
+// releases it with the object. Used for the fixed pictures of templates (icons, logo).
+class AssetSprite : public engine::Component {
+ public:
+  std::string key;
+
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  engine::SpriteHandle _handle;
+};
+
+}  // namespace app

@@ -1,0 +1,155 @@
+#include "app/layouts/Style.h"
+
+#include "app/layouts/AssetSprite.h"
+#include "app/layouts/LocalizedLabel.h"
+#include "app/systems/ButtonSounds.h"
+#include "app/systems/ButtonZoom.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Paths.h"
+#include "engine/ui/CanvasGroup.h"
+
+namespace app::style {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+std::string FontPath(bool bold) {
+  return (engine::Paths::AssetsDir() / "Fonts" / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf")).string();
+}
+
+GameObject* Object(const std::string& name, GameObject* parent, Vec2 anchorMin, Vec2 anchorMax, Vec2 position,
+                   Vec2 size, Vec2 pivot) {
+  auto* object = GameObject::Create(name, parent);
+  auto& t = object->Transform();
+  t.SetAnchors(anchorMin, anchorMax);
+  t.SetPivot(pivot);
+  t.SetAnchoredPosition(position);
+  t.SetSizeDelta(size);
+  return object;
+}
+
+GameObject* Stretch(const std::string& name, GameObject* parent, float inset) {
+  return Object(name, parent, {0, 0}, {1, 1}, {0, 0}, {-2 * inset, -2 * inset});
+}
+
+engine::ui::Image* Panel(GameObject* object, Color color, float radius, bool shadow) {
+  auto* image = object->AddComponent<engine::ui::Image>();
+  image->color = color;
+  image->cornerRadius = radius;
+  if (shadow) {
+    image->shadowSoftness = 24.0f;
+    image->shadowOffset = {0.0f, -8.0f};
+    image->shadowColor = {0.0f, 0.0f, 0.0f, 0.35f};
+  }
+  return image;
+}
+
+engine::ui::Text* Label(GameObject* object, const std::string& text, float size, Color color,
+                        engine::TextAnchor alignment, bool bold) {
+  auto* label = object->AddComponent<engine::ui::Text>();
+  label->fontPath = FontPath(bold);
+  label->fontSize = size;
+  label->color = color;
+  label->alignment = alignment;
+  label->raycastTarget = false;
+  label->SetText(text);
+  return label;
+}
+
+engine::ui::Text* LocalizedLabel(GameObject* object, const std::string& table, const std::string& entry, float size,
+                                 Color color, engine::TextAnchor alignment, bool bold) {
+  auto* label = Label(object, "", size, color, alignment, bold);
+  BindLocalizedText(label, table, entry);
+  return label;
+}
+
+engine::ui::Image* Icon(GameObject* object, const std::string& assetKey, Color tint) {
+  auto* image = object->AddComponent<engine::ui::Image>();
+  image->color = tint;
+  image->preserveAspect = true;
+  image->raycastTarget = false;
+  object->AddComponent<AssetSprite>()->key = assetKey;
+  return image;
+}
+
+namespace {
+
+void AddFeedback(GameObject* object) {
+  object->AddComponent<engine::AudioSource>();
+  auto* sounds = object->AddComponent<ButtonSounds>();
+  sounds->pressedSound = engine::AudioClip::Load(engine::Paths::AssetsDir() / "Sounds" / "press.wav", "press");
+  sounds->rolloverSound = engine::AudioClip::Load(engine::Paths::AssetsDir() / "Sounds" / "rollover.wav", "rollover");
+}
+
+}  // namespace
+
+ButtonZoom* Button(const std::string& name, GameObject* parent, Vec2 anchorMin, Vec2 anchorMax, Vec2 position,
+                   Vec2 size, const std::string& labelEntry, Color color, const std::string& iconKey) {
+  auto* object = Object(name, parent, anchorMin, anchorMax, position, size);
+  auto* background = Panel(object, color, size.y > 0 ? std::min(kRadius, size.y / 2) : kRadius, true);
+  AddFeedback(object);
+  auto* button = object->AddComponent<ButtonZoom>();
+  button->targetGraphic = background;
+  float textLeft = 0.0f;
+  if (!iconKey.empty()) {
+    auto* icon = Object("icon", object, {0, 0.5f}, {0, 0.5f}, {64, 0}, {72, 72});
+    Icon(icon, iconKey);
+    textLeft = 100.0f;
+  }
+  if (!labelEntry.empty()) {
+    auto* label = Object("label", object, {0, 0}, {1, 1}, {textLeft / 2, 0}, {-textLeft - 40, 0});
+    LocalizedLabel(label, "UI", labelEntry, 48, kText, engine::TextAnchor::MiddleCenter, true);
+  }
+  return button;
+}
+
+ButtonZoom* IconButton(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 position, float diameter,
+                       const std::string& iconKey, Color color) {
+  auto* object = Object(name, parent, anchor, anchor, position, {diameter, diameter});
+  auto* background = Panel(object, color, diameter / 2, true);
+  AddFeedback(object);
+  auto* button = object->AddComponent<ButtonZoom>();
+  button->targetGraphic = background;
+  auto* icon = Object("icon", object, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {diameter * 0.55f, diameter * 0.55f});
+  Icon(icon, iconKey);
+  return button;
+}
+
+engine::ui::Toggle* Switch(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 position,
+                           const std::string& onIcon, const std::string& offIcon) {
+  auto* object = Object(name, parent, anchor, anchor, position, {150, 150});
+  auto* background = Panel(object, kSurfaceRaised, 75, true);
+  AddFeedback(object);
+  auto* toggle = object->AddComponent<engine::ui::Toggle>();
+  toggle->targetGraphic = background;
+  auto* offObject = Object("offIcon", object, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {84, 84});
+  Icon(offObject, offIcon);
+  // The "on" graphic covers the other icon while the toggle is on.
+  auto* onObject = Object("onIcon", object, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+  auto* onBackground = Panel(onObject, {0.78f, 0.25f, 0.25f, 1.0f}, 75, false);
+  onBackground->raycastTarget = false;
+  auto* onGlyph = Object("glyph", onObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {84, 84});
+  Icon(onGlyph, onIcon);
+  toggle->graphic = onBackground;
+  return toggle;
+}
+
+GameObject* ViewRoot(const std::string& name, GameObject* parent) {
+  auto* root = Stretch(name, parent);
+  root->AddComponent<engine::ui::CanvasGroup>();
+  auto* background = Panel(Stretch("background", root), kBackground, 0.0f);
+  background->raycastTarget = true;  // a view swallows touches meant for what lies behind it
+  return root;
+}
+
+ButtonZoom* TitleBar(GameObject* view, const std::string& titleEntry) {
+  auto* bar = Object("titleBar", view, {0, 1}, {1, 1}, {0, 0}, {0, 200}, {0.5f, 1.0f});
+  Panel(bar, kSurface, 0.0f, true)->raycastTarget = false;
+  auto* title = Object("titleText", bar, {0, 0}, {1, 1}, {0, 0}, {-360, 0});
+  LocalizedLabel(title, "UI", titleEntry, 60, kText, engine::TextAnchor::MiddleCenter, true);
+  return IconButton("backButton", bar, {0, 0.5f}, {100, 0}, 130, "Assets/UI/back.png");
+}
+
+}  // namespace app::style

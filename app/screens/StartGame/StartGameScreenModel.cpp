@@ -1,0 +1,54 @@
+#include "app/screens/StartGame/StartGameScreenModel.h"
+
+#include "engine/async/WhenAll.h"
+#include "engine/tween/TweenManager.h"
+
+namespace app {
+
+StartGameScreenModel::StartGameScreenModel(IScreenController* screenController,
+                                           std::shared_ptr<StartGameScreenPresenter> presenter,
+                                           TestLongInitializationService* testLongInitializationService)
+    : _screenController(screenController),
+      _startGameScreenPresenter(std::move(presenter)),
+      _testLongInitializationService(testLongInitializationService) {}
+
+void StartGameScreenModel::TweenInit() {
+  // Capacity 240 tweens and 30 sequences, no safe-mode messages, recycling on.
+  engine::TweenManager::Init(true, false, 240, 30);
+}
+
+void StartGameScreenModel::RegisterCommands() {
+  auto* service = _testLongInitializationService;
+  for (auto& [name, command] : _commands)
+    if (name == "First Service") return;
+  _commands.insert(_commands.begin(), {"First Service", [service] { return service->Init(); }});
+}
+
+void StartGameScreenModel::AddCommand(std::string name, Command command) {
+  _commands.emplace_back(std::move(name), std::move(command));
+}
+
+engine::Task<void> StartGameScreenModel::Run(ScreenParam) {
+  _startGameScreenPresenter->Initialize(this);
+  TweenInit();
+  RegisterCommands();
+  float timing = 1.0f / static_cast<float>(_commands.size());
+  float currentTiming = timing;
+  auto commands = _commands;
+  for (auto& [name, command] : commands) {
+    auto work = command();
+    auto progress = _startGameScreenPresenter->UpdateViewWithModelData(currentTiming);
+    co_await engine::WhenAll(std::vector<engine::Task<void>>{work, progress});
+    currentTiming += timing;
+  }
+  _startGameScreenPresenter->ShowContinueButton();
+  co_await _startGameScreenPresenter->WaitForContinueButtonPress();
+}
+
+void StartGameScreenModel::RunMainMenuModel() { _screenController->RunModel(ScreenModelMap::MainMenu, {}); }
+
+engine::Task<void> StartGameScreenModel::Stop() { return _startGameScreenPresenter->HideScreenView(); }
+
+void StartGameScreenModel::Dispose() { _startGameScreenPresenter->RemoveViewEventListeners(); }
+
+}  // namespace app

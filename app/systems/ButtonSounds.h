@@ -1,0 +1,31 @@
+#pragma once
+#include "app/systems/ISoundsVolumeObserver.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/async/Event.h"
+#include "engine/scene/Component.h"
+
+namespace app {
+
+class AudioSystem;
+
+// Press and hover sounds of a button, through the object's audio source at the current volume.
+class ButtonSounds : public engine::Component, public ISoundsVolumeObserver {
+ public:
+  engine::AudioClipPtr pressedSound;
+  engine::AudioClipPtr rolloverSound;  // may be empty
+
+  // The creation step, run once the audio system has been injected.
+  void Construct(AudioSystem* audioSystem);
+  void PlayPressedSound();
+  void PlayRolloverSound();
+  void ChangeVolume(float volume) override;
+  void OnDestroy() override;
+
+ private:
+  AudioSystem* _audioSystem = nullptr;
+  engine::AudioSource* _audioSource = nullptr;
+  engine::Event<float>::Id _subscription = 0;
+};
+
+}  // namespace app
