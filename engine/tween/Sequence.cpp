@@ -90,6 +90,10 @@ void Sequence::SortOnce() {
 
 void Sequence::Render(double time, bool backward) {
   SortOnce();
+  if (GetEase() != Ease::Linear && _duration > 0.0) {
+    time = std::clamp(static_cast<double>(EaseValue(GetEase(), static_cast<float>(time / _duration))) * _duration,
+                      0.0, _duration);
+  }
   // Entries are applied in timeline order (reversed when going back), so where two parts share a
   // target the one later in the direction of motion has the last word.
   const size_t n = _entries.size();
@@ -117,6 +121,7 @@ void Sequence::RenderEntry(Entry& e, double time, bool backward) {
   if (e.lastLocal < 0.0 && (backward || !reached)) return;
   double local = std::clamp(time - e.start, 0.0, e.length);
   if (local > e.length - kTimeEpsilon) local = e.length;
+  else if (local < kTimeEpsilon) local = 0.0;  // a part reached on a frame boundary shows its exact start
   if (local == e.lastLocal) return;
   e.lastLocal = local;
   child->GotoPosition(local, backward);
@@ -158,6 +163,7 @@ void Sequence::ReleaseResources() {
 
 void Sequence::ResetForReuse() {
   Tween::ResetForReuse();
+  SetDefaultEase(Ease::Linear);
   _entries.clear();
   _duration = 0.0;
   _lastInsertTime = 0.0;

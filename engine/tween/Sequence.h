@@ -25,6 +25,10 @@ class Sequence : public Tween {
   Sequence& Append(const TweenPtr& tween);
   Sequence& Join(const TweenPtr& tween);
   Sequence& Insert(double atTime, const TweenPtr& tween);
+  // The same for a tween in hand (the result of a fluent call such as `TweenFloat(...)->SetEase(...)`).
+  Sequence& Append(Tween& tween) { return Append(tween.shared_from_this()); }
+  Sequence& Join(Tween& tween) { return Join(tween.shared_from_this()); }
+  Sequence& Insert(double atTime, Tween& tween) { return Insert(atTime, tween.shared_from_this()); }
   Sequence& AppendInterval(double seconds);
   Sequence& AppendCallback(std::function<void()> callback);
   Sequence& InsertCallback(double atTime, std::function<void()> callback);
@@ -32,7 +36,7 @@ class Sequence : public Tween {
   ~Sequence() override;
 
  protected:
-  Sequence() = default;
+  Sequence() { SetDefaultEase(Ease::Linear); }
   double CycleDuration() const override { return _duration; }
   void Render(double cycleTime, bool backward) override;
   void OnNewCycle(int previousCycle, int cycle) override;

@@ -32,6 +32,11 @@ Tween& Tween::SetUpdate(bool unscaledTime) {
   return *this;
 }
 
+Tween& Tween::SetEase(Ease ease) {
+  if (!_dead) _ease = ease;
+  return *this;
+}
+
 Tween& Tween::SetLink(CancellationToken lifetime) {
   if (_dead) return *this;
   _link.Unregister();
@@ -165,7 +170,7 @@ void Tween::GotoPosition(double position, bool backward) {
       cycle = static_cast<int>(std::floor(position / cycleLength));
       local = position - cycle * cycleLength;
       if (local > cycleLength - kTimeEpsilon) local = cycleLength;
-      if (local < 0.0) local = 0.0;
+      if (local < kTimeEpsilon) local = 0.0;
     }
   }
   if (cycle != _lastCycle) {
@@ -237,6 +242,7 @@ void Tween::ResetForReuse() {
   _delay = _delayLeft = _position = 0.0;
   _loops = 1;
   _loopType = LoopType::Restart;
+  _ease = kDefaultEase;
   _lastCycle = -1;
   _unscaled = _paused = _stepped = _completed = _dead = false;
   _deathKind = kKilled;

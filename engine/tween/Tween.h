@@ -6,6 +6,7 @@
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 #include "engine/async/TaskCompletionSource.h"
+#include "engine/tween/Ease.h"
 
 namespace engine {
 
@@ -48,6 +49,10 @@ class Tween : public std::enable_shared_from_this<Tween> {
   Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
   // true: runs on unscaled time, ignoring the time scale.
   Tween& SetUpdate(bool unscaledTime);
+  // The curve of the tween (default kDefaultEase); on a sequence it bends the whole timeline
+  // (default Linear, so the parts keep their own curves).
+  Tween& SetEase(Ease ease);
+  Ease GetEase() const { return _ease; }
   // Ties the tween to a lifetime (for a scene target: its DestroyToken). When the token fires, the
   // tween (or, for a nested tween, its whole sequence) is killed without completing and never
   // touches its target again; AsTask waiters get a cancellation. Replaces an earlier link.
@@ -96,6 +101,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   virtual void ReleaseResources();
   // Back to a fresh state for reuse by the manager.
   virtual void ResetForReuse();
+  void SetDefaultEase(Ease ease) { _ease = ease; }
 
   // A getter or setter of the target threw: the tween (its root sequence) is killed without
   // completing and the error is logged as the manager's settings say.
@@ -130,6 +136,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   double _position = 0.0;
   int _loops = 1;
   LoopType _loopType = LoopType::Restart;
+  Ease _ease = kDefaultEase;
   int _lastCycle = -1;
   bool _unscaled = false;
   bool _paused = false;

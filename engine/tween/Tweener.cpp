@@ -13,11 +13,6 @@ std::shared_ptr<Tweener> Tweener::Create(Capture capture, Apply apply, float dur
   return t;
 }
 
-Tweener& Tweener::SetEase(Ease ease) {
-  if (!IsDead()) _ease = ease;
-  return *this;
-}
-
 void Tweener::Render(double cycleTime, bool /*backward*/) {
   try {
     if (!_startupDone) {
@@ -26,7 +21,7 @@ void Tweener::Render(double cycleTime, bool /*backward*/) {
     }
     float fraction = 1.0f;
     if (_duration > 0.0 && cycleTime < _duration) {
-      fraction = EaseValue(_ease, static_cast<float>(cycleTime / _duration));
+      fraction = EaseValue(GetEase(), static_cast<float>(cycleTime / _duration));
     }
     if (_apply) _apply(fraction);
   } catch (...) {
@@ -45,7 +40,6 @@ void Tweener::ResetForReuse() {
   _capture = nullptr;
   _apply = nullptr;
   _duration = 0.0;
-  _ease = kDefaultEase;
   _startupDone = false;
 }
 

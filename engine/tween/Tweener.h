@@ -16,9 +16,6 @@ class Tweener : public Tween {
   using Capture = std::function<void()>;
   using Apply = std::function<void(float easedFraction)>;
 
-  Tweener& SetEase(Ease ease);
-  Ease GetEase() const { return _ease; }
-
   // Creates a playing tween owned by the TweenManager.
   static std::shared_ptr<Tweener> Create(Capture capture, Apply apply, float duration);
 
@@ -35,7 +32,6 @@ class Tweener : public Tween {
   Capture _capture;
   Apply _apply;
   double _duration = 0.0;
-  Ease _ease = kDefaultEase;
   bool _startupDone = false;
 };
 
