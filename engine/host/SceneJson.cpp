@@ -3,7 +3,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectPath.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
 namespace engine {
@@ -12,6 +14,12 @@ namespace {
 using nlohmann::json;
 
 void AddWidgets(const GameObject& object, json& out) {
+  if (auto* text = object.GetComponent<ui::Text>()) out["text"] = text->GetText();
+  if (auto* image = object.GetComponent<ui::Image>()) {
+    out["image"] = json{{"sprite", image->sprite ? json(image->sprite->key) : json(nullptr)},
+                        {"alpha", image->color.a},
+                        {"fill", image->FillAmount()}};
+  }
   if (auto* group = object.GetComponent<ui::CanvasGroup>()) {
     out["canvasGroup"] = json{{"alpha", group->alpha}, {"interactable", group->interactable},
                               {"blocksRaycasts", group->blocksRaycasts}};

@@ -107,7 +107,94 @@ void SdlPainter::DrawMesh(const ui::UiVertex* vertices, int vertexCount, const i
   }
   if (!anyVisible) return;
   ++_drawCalls;
+  if (DrawAsCopies(indices, indexCount, texture)) return;
   SDL_RenderGeometry(_renderer, texture, _vertexScratch.data(), vertexCount, indices, indexCount);
+}
+
+namespace {
+
+bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+}  // namespace
+
+// Two triangles that cover an axis-aligned rectangle with one colour and a texture mapping that
+// follows the axes.
+bool SdlPainter::AsCopyQuad(const SDL_Vertex* v, const int* tri, int vertexCount, CopyQuad& out) {
+  int corners[4];
+  int count = 0;
+  for (int i = 0; i < 6; ++i) {
+    int index = tri[i];
+    if (index < 0 || index >= vertexCount) return false;
+    bool seen = false;
+    for (int j = 0; j < count; ++j) seen = seen || corners[j] == index;
+    if (!seen) {
+      if (count == 4) return false;
+      corners[count++] = index;
+    }
+  }
+  if (count != 4) return false;
+  float x0 = v[corners[0]].position.x, x1 = x0, y0 = v[corners[0]].position.y, y1 = y0;
+  for (int c : corners) {
+    x0 = std::min(x0, v[c].position.x);
+    x1 = std::max(x1, v[c].position.x);
+    y0 = std::min(y0, v[c].position.y);
+    y1 = std::max(y1, v[c].position.y);
+    if (!SameColor(v[c].color, v[corners[0]].color)) return false;
+  }
+  bool have[4] = {false, false, false, false};
+  float u[2] = {0, 0}, t[2] = {0, 0};
+  for (int c : corners) {
+    const SDL_Vertex& p = v[c];
+    bool left = Near(p.position.x, x0), right = Near(p.position.x, x1);
+    bool top = Near(p.position.y, y0), bottom = Near(p.position.y, y1);
+    if ((!left && !right) || (!top && !bottom)) return false;
+    int side = right ? 1 : 0, level = bottom ? 1 : 0;
+    have[level * 2 + side] = true;
+    u[side] = p.tex_coord.x;
+    t[level] = p.tex_coord.y;
+  }
+  if (!(have[0] && have[1] && have[2] && have[3])) return false;
+  for (int c : corners) {
+    const SDL_Vertex& p = v[c];
+    int side = Near(p.position.x, x1) ? 1 : 0, level = Near(p.position.y, y1) ? 1 : 0;
+    if (std::fabs(p.tex_coord.x - u[side]) > 1e-5f || std::fabs(p.tex_coord.y - t[level]) > 1e-5f) return false;
+  }
+  out = CopyQuad{SDL_FRect{x0, y0, x1 - x0, y1 - y0}, u[0], u[1], t[0], t[1], v[corners[0]].color};
+  return true;
+}
+
+// SDL's software renderer fills textured triangles with nearest sampling and seams along their
+// diagonals; rectangles copied with SDL_RenderCopy are exact and filtered. Meshes made only of
+// axis-aligned quads (images: simple, sliced, linear fills) go that way.
+bool SdlPainter::DrawAsCopies(const int* indices, int indexCount, SDL_Texture* texture) {
+  if (indexCount % 6 != 0 || indexCount / 6 > 64) return false;
+  int quads = indexCount / 6;
+  _copyScratch.resize(static_cast<size_t>(quads));
+  int vertexCount = static_cast<int>(_vertexScratch.size());
+  for (int q = 0; q < quads; ++q)
+    if (!AsCopyQuad(_vertexScratch.data(), indices + q * 6, vertexCount, _copyScratch[static_cast<size_t>(q)])) return false;
+  int texW = 0, texH = 0;
+  if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH);
+  for (const CopyQuad& quad : _copyScratch) {
+    if (quad.dest.w <= 0.0f || quad.dest.h <= 0.0f || quad.color.a == 0) continue;
+    if (!texture) {
+      SDL_SetRenderDrawColor(_renderer, quad.color.r, quad.color.g, quad.color.b, quad.color.a);
+      SDL_RenderFillRectF(_renderer, &quad.dest);
+      continue;
+    }
+    float ua = std::min(quad.u0, quad.u1) * texW, ub = std::max(quad.u0, quad.u1) * texW;
+    float va = std::min(quad.v0, quad.v1) * texH, vb = std::max(quad.v0, quad.v1) * texH;
+    SDL_Rect src{static_cast<int>(std::lround(ua)), static_cast<int>(std::lround(va)), 0, 0};
+    src.w = static_cast<int>(std::lround(ub)) - src.x;
+    src.h = static_cast<int>(std::lround(vb)) - src.y;
+    if (src.w <= 0 || src.h <= 0) continue;
+    int flip = (quad.u1 < quad.u0 ? SDL_FLIP_HORIZONTAL : 0) | (quad.v1 < quad.v0 ? SDL_FLIP_VERTICAL : 0);
+    SDL_SetTextureColorMod(texture, quad.color.r, quad.color.g, quad.color.b);
+    SDL_SetTextureAlphaMod(texture, quad.color.a);
+    if (flip == 0) SDL_RenderCopyF(_renderer, texture, &src, &quad.dest);
+    else SDL_RenderCopyExF(_renderer, texture, &src, &quad.dest, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  }
+  return true;
 }
 
 void SdlPainter::DrawQuad(const Vec2 corners[4], Color color, const Sprite* sprite, Rect uv) {
@@ -146,29 +233,25 @@ void SdlPainter::DrawQuad(const Vec2 corners[4], Color color, const Sprite* spri
 
 void SdlPainter::DrawNineSlice(const ShapeMasks::Mask& mask, SDL_FRect d, Color color) {
   if (!mask.texture || d.w <= 0.0f || d.h <= 0.0f) return;
-  float n = static_cast<float>(mask.size);
-  float k = static_cast<float>(mask.corner);
-  float kx = std::min(k, d.w * 0.5f), ky = std::min(k, d.h * 0.5f);
-  // Columns and rows of the destination and their texture coordinates. The mask's middle texel and
-  // its neighbours are all on the straight part of the edge, so stretching the middle is exact.
+  int n = mask.size, k = mask.corner;
+  // Corners at 1:1 (squeezed only when the box is smaller than two corners), the mask's one-texel
+  // middle row and column stretched. The middle texel and its neighbours lie on the straight part
+  // of the edge, so the stretch is exact. Copies rather than triangles: SDL's software triangle
+  // filler maps textures with visible seams along the diagonals.
+  float kx = std::min(static_cast<float>(k), d.w * 0.5f), ky = std::min(static_cast<float>(k), d.h * 0.5f);
   const float xs[4] = {d.x, d.x + kx, d.x + d.w - kx, d.x + d.w};
   const float ys[4] = {d.y, d.y + ky, d.y + d.h - ky, d.y + d.h};
-  const float us[4] = {0.0f, kx / n, (n - kx) / n, 1.0f};
-  const float vs[4] = {0.0f, ky / n, (n - ky) / n, 1.0f};
-  SDL_Color c = ToSdl(color);
-  SDL_Vertex v[16];
-  for (int row = 0; row < 4; ++row)
-    for (int col = 0; col < 4; ++col) v[row * 4 + col] = SDL_Vertex{SDL_FPoint{xs[col], ys[row]}, c, SDL_FPoint{us[col], vs[row]}};
-  int idx[54];
-  int m = 0;
+  const int sx[4] = {0, k, n - k, n};
+  const int sy[4] = {0, k, n - k, n};
+  Tint(mask.texture, color);
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 3; ++col) {
-      int a = row * 4 + col, b = a + 1, e = a + 4, f = a + 5;
-      int quad[6] = {a, b, f, a, f, e};
-      for (int q : quad) idx[m++] = q;
+      SDL_FRect dest{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
+      if (dest.w <= 0.0f || dest.h <= 0.0f) continue;
+      SDL_Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+      SDL_RenderCopyF(_renderer, mask.texture, &src, &dest);
     }
   ++_drawCalls;
-  SDL_RenderGeometry(_renderer, mask.texture, v, 16, idx, 54);
 }
 
 void SdlPainter::DrawRoundedRect(const Affine2& m, Rect localRect, const ui::RoundedRectStyle& style) {

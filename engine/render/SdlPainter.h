@@ -45,7 +45,16 @@ class SdlPainter : public ui::Painter {
   TextTextureCache& Texts() { return _texts; }
 
  private:
+  // One axis-aligned rectangle of a mesh, drawn as a copy.
+  struct CopyQuad {
+    SDL_FRect dest;
+    float u0, u1, v0, v1;  // texture coordinates at the left and right, top and bottom edges
+    SDL_Color color;
+  };
+  static bool AsCopyQuad(const SDL_Vertex* vertices, const int* triangles, int vertexCount, CopyQuad& out);
+
   SDL_Texture* SpriteTexture(const Sprite& sprite);
+  bool DrawAsCopies(const int* indices, int indexCount, SDL_Texture* texture);
   void DrawNineSlice(const ShapeMasks::Mask& mask, SDL_FRect dest, Color color);
   void ApplyClip();
 
@@ -57,6 +66,7 @@ class SdlPainter : public ui::Painter {
   bool _clipEmpty = false;
   int _drawCalls = 0;
   std::vector<SDL_Vertex> _vertexScratch;
+  std::vector<CopyQuad> _copyScratch;
   SpriteTextureCache _sprites;
   TextTextureCache _texts;
   ShapeMasks _masks;

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "engine/host/CommandLine.h"
+
+namespace engine {
+namespace {
+
+CommandLine::Result Parse(std::vector<std::string> args) { return CommandLine::Parse(args); }
+
+TEST(CommandLine, DefaultsFollowTheMode) {
+  auto window = Parse({});
+  ASSERT_TRUE(window.ok()) << window.error;
+  EXPECT_FALSE(window.options.headless);
+  EXPECT_EQ(window.options.width, 540);
+  EXPECT_EQ(window.options.height, 960);
+  EXPECT_EQ(window.options.safeArea, Rect(0, 0, 540, 960));
+  EXPECT_EQ(window.options.opener, "xdg-open");
+  EXPECT_FALSE(window.options.seed.has_value());
+  EXPECT_FALSE(window.options.dataDir.empty());
+
+  auto headless = Parse({"--headless", "--automation"});
+  ASSERT_TRUE(headless.ok()) << headless.error;
+  EXPECT_EQ(headless.options.width, 1080);
+  EXPECT_EQ(headless.options.height, 1920);
+  EXPECT_EQ(headless.options.safeArea, Rect(0, 0, 1080, 1920));
+}
+
+TEST(CommandLine, ReadsEveryValue) {
+  auto r = Parse({"--headless", "--safe-area", "0,80,720,1100", "--size=720x1280", "--locale", "pt-BR", "--seed",
+                  "18446744073709551615", "--opener", "/bin/true", "--data-dir", "/tmp/addoncrate-cli-test",
+                  "--assets-dir", "/tmp"});
+  ASSERT_TRUE(r.ok()) << r.error;
+  EXPECT_EQ(r.options.width, 720);
+  EXPECT_EQ(r.options.height, 1280);
+  EXPECT_EQ(r.options.safeArea, Rect(0, 80, 720, 1100));  // checked against the size given after it
+  EXPECT_EQ(r.options.locale, "pt-BR");
+  EXPECT_EQ(r.options.seed, 18446744073709551615ull);
+  EXPECT_EQ(r.options.opener, "/bin/true");
+  EXPECT_EQ(r.options.dataDir, "/tmp/addoncrate-cli-test");
+  EXPECT_EQ(r.options.assetsDir, "/tmp");
+}
+
+TEST(CommandLine, RejectsWhatItCannotUse) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* fragment;
+  };
+  const Case cases[] = {
+      {{"--frobnicate"}, "unknown option '--frobnicate'"},
+      {{"stray"}, "unexpected argument 'stray'"},
+      {{"--size"}, "--size expects a value"},
+      {{"--size", "1080"}, "WIDTHxHEIGHT"},
+      {{"--size", "0x100"}, "between 1 and"},
+      {{"--size", "10x-5"}, "between 1 and"},
+      {{"--size", "axb"}, "WIDTHxHEIGHT"},
+      {{"--safe-area", "0,0,100"}, "X,Y,W,H"},
+      {{"--safe-area", "0,0,0,10"}, "W and H must be positive"},
+      {{"--headless", "--safe-area", "0,0,1081,1920"}, "inside the screen"},
+      {{"--seed", "-1"}, "--seed expects a whole number"},
+      {{"--seed", "12abc"}, "--seed expects a whole number"},
+      {{"--locale", "en;rm -rf"}, "--locale expects a locale code"},
+      {{"--assets-dir", "/no/such/folder"}, "no such folder"},
+      {{"--data-dir", "/etc/passwd"}, "not a folder"},
+      {{"--ads-sim", "/no/such/file.json"}, "no such file"},
+      {{"--opener", ""}, "expects a command"},
+      {{"--headless=yes"}, "takes no value"},
+      {{"--automation"}, "--automation needs --headless"},
+  };
+  for (const Case& c : cases) {
+    auto r = Parse(c.args);
+    EXPECT_FALSE(r.ok()) << c.args[0];
+    EXPECT_NE(r.error.find(c.fragment), std::string::npos) << "got: " << r.error;
+  }
+}
+
+TEST(CommandLine, HelpListsEveryOption) {
+  std::string help = CommandLine::HelpText();
+  for (const char* option : {"--headless", "--automation", "--assets-dir", "--data-dir", "--size", "--safe-area",
+                             "--locale", "--seed", "--ads-sim", "--opener", "--help", "--version"}) {
+    EXPECT_NE(help.find(option), std::string::npos) << option;
+  }
+  EXPECT_NE(help.find("origin"), std::string::npos);
+  EXPECT_EQ(CommandLine::VersionText(), std::string("Addon Crate ") + ADDONCRATE_VERSION);
+}
+
+}  // namespace
+}  // namespace engine
