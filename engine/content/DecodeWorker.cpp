@@ -1,5 +1,7 @@
 #include "engine/content/DecodeWorker.h"
 
+#include <SDL.h>
+
 #include <exception>
 
 #include "engine/async/Scheduler.h"
@@ -69,6 +71,9 @@ void DecodeWorker::Run() {
   }
   _busy = false;
   _idle.notify_all();
+  lock.unlock();
+  // SDL keeps per-thread state (its error text) for threads it did not start; free ours.
+  SDL_TLSCleanup();
 }
 
 }  // namespace engine
