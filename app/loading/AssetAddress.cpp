@@ -31,17 +31,18 @@ std::string AssetAddress::ForKey(const fs::path& assetsDir, std::string_view fil
   return FileUrl(Join(fs::absolute(assetsDir), fileKey));
 }
 
-void AssetAddress::RequireSafeKey(std::string_view fileKey) {
+bool AssetAddress::IsSafeKey(std::string_view fileKey) {
+  if (fileKey.empty() || fileKey.find('\0') != std::string_view::npos) return false;
   fs::path key(fileKey);
-  if (fileKey.empty() || !key.has_filename() || key.filename() == ".") {
-    throw std::invalid_argument("File key does not name a file: \"" + std::string(fileKey) + "\"");
-  }
-  if (fileKey.find('\0') != std::string_view::npos) {
-    throw std::invalid_argument("File key contains a NUL character");
-  }
+  if (!key.has_filename() || key.filename() == ".") return false;
   for (const auto& part : key) {
-    if (part == "..") throw std::invalid_argument("File key leaves its folder: \"" + std::string(fileKey) + "\"");
+    if (part == "..") return false;
   }
+  return true;
+}
+
+void AssetAddress::RequireSafeKey(std::string_view fileKey) {
+  if (!IsSafeKey(fileKey)) throw std::invalid_argument("Unusable file key: \"" + std::string(fileKey) + "\"");
 }
 
 }  // namespace app

@@ -16,8 +16,10 @@ class AssetAddress {
   static std::string FileUrl(const std::filesystem::path& absolutePath);
   // `base` joined with the key's parts; a leading '/' of the key does not escape `base`.
   static std::filesystem::path Join(const std::filesystem::path& base, std::string_view fileKey);
-  // Throws std::invalid_argument for a key that is empty, names a folder, or leaves its base
-  // through "..": such a key would read or write outside the two folders.
+  // False for a key that is empty, names a folder, holds a NUL or leaves its base through "..":
+  // such a key would read or write outside the two folders.
+  static bool IsSafeKey(std::string_view fileKey);
+  // Throws std::invalid_argument for a key that is not safe.
   static void RequireSafeKey(std::string_view fileKey);
 };
 

@@ -23,6 +23,7 @@ std::string FileLoader::PathToFile() const {
 }
 
 bool FileLoader::IsLoaded() const {
+  if (!AssetAddress::IsSafeKey(_fileKey)) return false;
   std::error_code ec;
   auto status = std::filesystem::status(PathToFile(), ec);
   return !ec && std::filesystem::exists(status) && !std::filesystem::is_directory(status);

@@ -102,8 +102,10 @@ TEST_F(FileLoaderTest, MissingSourceIsAnInternalErrorAndLeavesNothing) {
 }
 
 TEST_F(FileLoaderTest, CancelledLoadReturnsCancelSilentlyAndLeavesNoFile) {
-  WriteFile(dirs.assets / kWorldKey, Pattern(1024));
-  FileLoader loader(kWorldKey);
+  // Scripted, so the request is surely still running when the token is first looked at.
+  FakeFacility facility;
+  facility.script.progress = std::vector<float>(10, 0.5f);
+  FileLoader loader(kWorldKey, facility.Factory());
   engine::CancellationTokenSource source;
   source.Cancel();
   EXPECT_EQ(Run(loader, source.Token()), LoadStatus::Cancel);
@@ -120,6 +122,14 @@ TEST_F(FileLoaderTest, KeyThatLeavesItsFolderIsRefusedWithoutTouchingAnything) {
   EXPECT_TRUE(FilesIn(dirs.data).empty());
   EXPECT_EQ(ReadFile(dirs.root.Path() / "secret"), "outside");
   EXPECT_TRUE(LoggedException());
+
+  // A file outside that the key would point at does not count as delivered either.
+  WriteFile(dirs.data / "secret", "outside too");
+  FileLoader escaping("../secret");
+  escaping.SetIsOverwriteFile(false);
+  EXPECT_FALSE(escaping.IsLoaded());
+  EXPECT_EQ(Run(escaping), LoadStatus::InternalError);
+  EXPECT_EQ(ReadFile(dirs.data / "secret"), "outside too");
 }
 
 namespace {
