@@ -7,7 +7,8 @@ namespace engine::ui {
 enum class AspectMode { None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };
 
 // Keeps its rect at width / height == aspectRatio: by deriving one side from the other, or by
-// fitting inside (FitInParent) or covering (EnvelopeParent) the parent rect, centred on its anchors.
+// fitting inside (FitInParent) or covering (EnvelopeParent) the parent rect (stretched anchors,
+// placed by its pivot: centred with pivot 0.5).
 // Changes through the setters apply at once; the layout pass keeps it up to date afterwards.
 class AspectRatioFitter : public LayoutController, public ILayoutSelfController {
  public:

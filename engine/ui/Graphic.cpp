@@ -36,15 +36,15 @@ void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale,
   _fadeFrom = _tint;
   _fadeTo = target;
   _fadeDuration = duration;
-  _fadeElapsed = 0.0f;
   _fadeUnscaled = ignoreTimeScale;
+  _fadeStart = ignoreTimeScale ? Time::UnscaledTime() : Time::ScaledTime();
   _fadeTick = Scheduler::Main().AddNextFrame([this] { StepFade(); });
 }
 
 void Graphic::StepFade() {
   _fadeTick = 0;
-  _fadeElapsed += _fadeUnscaled ? Time::UnscaledDeltaTime() : Time::DeltaTime();
-  float t = Clamp01(_fadeElapsed / _fadeDuration);
+  double now = _fadeUnscaled ? Time::UnscaledTime() : Time::ScaledTime();
+  float t = Clamp01(static_cast<float>((now - _fadeStart) / _fadeDuration));
   _tint = Lerp(_fadeFrom, _fadeTo, t);
   if (t < 1.0f) _fadeTick = Scheduler::Main().AddNextFrame([this] { StepFade(); });
 }

@@ -54,7 +54,7 @@ class Graphic : public Component {
   Color _fadeFrom = Color::White();
   Color _fadeTo = Color::White();
   float _fadeDuration = 0.0f;
-  float _fadeElapsed = 0.0f;
+  double _fadeStart = 0.0;  // clock reading when the fade began
   bool _fadeUnscaled = false;
   uint64_t _fadeTick = 0;  // the scheduler's next-frame callback, 0 when no fade runs
 };
