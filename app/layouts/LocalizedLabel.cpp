@@ -7,7 +7,7 @@ namespace app {
 
 void BindLocalizedText(engine::ui::Text* text, const std::string& table, const std::string& entry) {
   auto* localized = text->gameObject().GetOrAddComponent<engine::LocalizedText>();
-  localized->SetEntry(table, entry);
+  localized->SetReference(table, entry);
 }
 
 }  // namespace app

@@ -5,6 +5,8 @@
 
 namespace app {
 
+void ButtonSounds::Inject(engine::DiContainer& container) { Construct(container.Resolve<AudioSystem>().get()); }
+
 void ButtonSounds::Construct(AudioSystem* audioSystem) {
   if (_audioSystem) return;
   _audioSystem = audioSystem;

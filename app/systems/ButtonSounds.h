@@ -3,6 +3,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/async/Event.h"
+#include "engine/di/DiContainer.h"
+#include "engine/di/Injectable.h"
 #include "engine/scene/Component.h"
 
 namespace app {
@@ -10,8 +12,9 @@ namespace app {
 class AudioSystem;
 
 // Press and hover sounds of a button, through the object's audio source at the current volume.
-class ButtonSounds : public engine::Component, public ISoundsVolumeObserver {
+class ButtonSounds : public engine::Component, public ISoundsVolumeObserver, public engine::Injectable {
  public:
+  void Inject(engine::DiContainer& container) override;
   engine::AudioClipPtr pressedSound;
   engine::AudioClipPtr rolloverSound;  // may be empty
 

@@ -6,6 +6,10 @@
 
 namespace app {
 
+void DataPersistenceManager::Inject(engine::DiContainer& container) {
+  Construct(container.Resolve<AudioSystem>().get());
+}
+
 void DataPersistenceManager::Construct(AudioSystem* audioSystem) {
   if (_dataHandler) return;
   _audioSystem = audioSystem;

@@ -7,6 +7,8 @@
 #include "app/systems/GameData.h"
 #include "app/systems/IDataPersistence.h"
 #include "engine/async/Event.h"
+#include "engine/di/DiContainer.h"
+#include "engine/di/Injectable.h"
 #include "engine/scene/Component.h"
 
 namespace app {
@@ -14,8 +16,9 @@ namespace app {
 class AudioSystem;
 
 // Loads the save file at start, hands it to the participants, and writes it on pause and quit.
-class DataPersistenceManager : public engine::Component {
+class DataPersistenceManager : public engine::Component, public engine::Injectable {
  public:
+  void Inject(engine::DiContainer& container) override;
   std::string fileName = "gamedata.json";
   bool useEncryption = true;
   std::string codeWord = "kqzv";

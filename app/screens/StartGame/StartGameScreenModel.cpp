@@ -34,11 +34,14 @@ engine::Task<void> StartGameScreenModel::Run(ScreenParam) {
   RegisterCommands();
   float timing = 1.0f / static_cast<float>(_commands.size());
   float currentTiming = timing;
-  auto commands = _commands;
-  for (auto& [name, command] : commands) {
-    auto work = command();
+  for (size_t i = 0; i < _commands.size(); ++i) {
+    auto work = _commands[i].second();
     auto progress = _startGameScreenPresenter->UpdateViewWithModelData(currentTiming);
-    co_await engine::WhenAll(std::vector<engine::Task<void>>{work, progress});
+    // Built outside the await: g++ 12 cannot keep an initializer list alive across a suspension.
+    std::vector<engine::Task<void>> step;
+    step.push_back(work);
+    step.push_back(progress);
+    co_await engine::WhenAll(std::move(step));
     currentTiming += timing;
   }
   _startGameScreenPresenter->ShowContinueButton();

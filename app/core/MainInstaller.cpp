@@ -1,0 +1,55 @@
+#include "app/core/MainInstaller.h"
+
+#include "app/core/ApplicationService.h"
+#include "app/core/RootCanvas.h"
+#include "app/core/ScreenController.h"
+#include "app/core/ScreenTypeMapper.h"
+#include "app/screens/StartGame/TestLongInitializationService.h"
+#include "app/systems/AudioSystem.h"
+#include "app/systems/DataPersistenceManager.h"
+#if __has_include("app/ads/AdsController.h")
+#include "app/ads/AdsController.h"
+#define HAS_ADS 1
+#endif
+
+namespace app {
+
+void MainInstaller::InstallBindings(engine::DiContainer& container) {
+  container.Bind<ScreenController>().FromInstance(screenController).As<IScreenController>().NonLazy();
+  container.Bind<ScreenTypeMapper>()
+      .AsSingle([](engine::DiContainer& c) { return std::make_shared<ScreenTypeMapper>(&c); })
+      .NonLazy();
+  if (mainCamera) container.Bind<engine::GameObject>().FromInstance(mainCamera);
+  container.Bind<RootCanvas>().FromInstance(rootCanvas);
+  container.Bind<AudioSystem>().FromInstance(audioSystem);
+  container.Bind<DataPersistenceManager>().FromInstance(dataPersistenceManager);
+  BindServices(container);
+  BindPopupHubFactories(container);
+}
+
+void MainInstaller::BindServices(engine::DiContainer& container) {
+  container.Bind<ApplicationService>().FromInstance(applicationService).As<IApplicationService>().NonLazy();
+  container.Bind<TestLongInitializationService>().AsSingle(
+      [](engine::DiContainer&) { return std::make_shared<TestLongInitializationService>(); });
+#ifdef HAS_ADS
+  container.Bind<AdsController>().FromInstance(adsController).NonLazy();
+#endif
+}
+
+void MainInstaller::BindPopupHubFactories(engine::DiContainer&) {}
+
+void MainInstaller::Build(engine::DiContainer& container, engine::GameObject* sceneRoot) {
+  InstallBindings(container);
+  for (auto* installer : screenInstallers) {
+    installer->Inject(container);
+    installer->InstallBindings(container);
+  }
+  container.ResolveEagerBindings();
+  screenController->SetScreenTypeMapper(container.Resolve<ScreenTypeMapper>().get());
+#ifdef HAS_ADS
+  if (adsController) adsController->SetScreenController(screenController);
+#endif
+  container.InjectGameObject(sceneRoot);
+}
+
+}  // namespace app

@@ -1,0 +1,40 @@
+#pragma once
+#include <vector>
+
+#include "app/core/ScreenInstaller.h"
+#include "engine/di/DiContainer.h"
+#include "engine/scene/Component.h"
+
+namespace app {
+
+class ScreenController;
+class RootCanvas;
+class AudioSystem;
+class DataPersistenceManager;
+class ApplicationService;
+class AdsController;
+class PopupHub;
+
+// Binds the scene's singletons and services, then lets every screen installer bind its screen.
+class MainInstaller : public engine::Component {
+ public:
+  ScreenController* screenController = nullptr;
+  AdsController* adsController = nullptr;
+  RootCanvas* rootCanvas = nullptr;
+  engine::GameObject* mainCamera = nullptr;
+  PopupHub* popupHub = nullptr;
+  AudioSystem* audioSystem = nullptr;
+  ApplicationService* applicationService = nullptr;
+  DataPersistenceManager* dataPersistenceManager = nullptr;
+  std::vector<ScreenInstaller*> screenInstallers;
+
+  void InstallBindings(engine::DiContainer& container);
+  // Installs everything, resolves the eager bindings and injects the scene's components.
+  void Build(engine::DiContainer& container, engine::GameObject* sceneRoot);
+
+ private:
+  void BindServices(engine::DiContainer& container);
+  void BindPopupHubFactories(engine::DiContainer& container);
+};
+
+}  // namespace app

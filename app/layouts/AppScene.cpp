@@ -1,0 +1,94 @@
+#include "app/layouts/AppScene.h"
+
+#include <memory>
+
+#include "app/core/AppConfig.h"
+#include "app/core/ApplicationService.h"
+#include "app/core/MainInstaller.h"
+#include "app/core/RootCanvas.h"
+#include "app/core/ScreenController.h"
+#include "app/layouts/MainMenuScreenLayout.h"
+#include "app/layouts/StartGameScreenLayout.h"
+#include "app/layouts/Style.h"
+#include "app/screens/MainMenu/MainMenuScreenInstaller.h"
+#include "app/screens/StartGame/StartGameScreenInstaller.h"
+#include "app/systems/AudioSystem.h"
+#include "app/systems/DataPersistenceManager.h"
+#include "app/widgets/SaveZoneFitter.h"
+#include "engine/content/LocalizationSettings.h"
+#include "engine/core/Paths.h"
+#include "engine/di/DiContainer.h"
+#include "engine/host/AutomationState.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+
+namespace app {
+namespace {
+
+engine::GameObject* Service(const char* name, engine::GameObject* parent) {
+  return engine::GameObject::Create(name, parent);
+}
+
+}  // namespace
+
+void BuildAppScene(const engine::HostOptions&) {
+  using engine::GameObject;
+  AppConfig::SetCurrent(AppConfig::Load(engine::Paths::AssetsDir()));
+  const auto& config = AppConfig::Current();
+  engine::LocalizationSettings::Instance().InitializationOperation();
+
+  // Everything is built inactive, injected, then switched on, so start-up code sees its fields.
+  auto* root = GameObject::Create("RootCanvas");
+  root->SetActive(false);
+  root->AddComponent<engine::ui::Canvas>();
+  auto* scaler = root->AddComponent<engine::ui::CanvasScaler>();
+  scaler->referenceResolution = {1080, 1920};
+  scaler->screenMatchMode = engine::ui::ScreenMatchMode::MatchWidthOrHeight;
+  scaler->matchWidthOrHeight = 0.5f;
+  auto* rootCanvas = root->AddComponent<RootCanvas>();
+  rootCanvas->canvasScaler = scaler;
+  style::Panel(style::Stretch("background", root), style::kBackground, 0.0f)->raycastTarget = false;
+
+  auto* safeZone = style::Stretch("SaveZoneParent", root);
+  safeZone->AddComponent<SaveZoneFitter>();
+  rootCanvas->saveZoneParent = &safeZone->Transform();
+
+  auto* services = Service("Services", root);
+  auto* screenController = Service("ScreenController", services)->AddComponent<ScreenController>();
+  auto* audioSystem = Service("AudioSystem", services)->AddComponent<AudioSystem>();
+  auto* persistence = Service("DataPersistenceManager", services)->AddComponent<DataPersistenceManager>();
+  persistence->fileName = config.saveFileName;
+  persistence->useEncryption = config.saveUseEncryption;
+  persistence->codeWord = config.saveCodeWord;
+  auto* applicationService = Service("ApplicationService", services)->AddComponent<ApplicationService>();
+
+  auto* startView = BuildStartGameScreenView(safeZone);
+
+  auto* installers = Service("Installers", services);
+  auto* mainInstaller = installers->AddComponent<MainInstaller>();
+  mainInstaller->screenController = screenController;
+  mainInstaller->rootCanvas = rootCanvas;
+  mainInstaller->audioSystem = audioSystem;
+  mainInstaller->dataPersistenceManager = persistence;
+  mainInstaller->applicationService = applicationService;
+  auto* startInstaller = installers->AddComponent<StartGameScreenInstaller>();
+  startInstaller->startGameScreenView = startView;
+  auto* menuInstaller = installers->AddComponent<MainMenuScreenInstaller>();
+  menuInstaller->mainMenuScreenView = BuildMainMenuScreenView;
+  mainInstaller->screenInstallers = {startInstaller, menuInstaller};
+
+  // The container lives for the whole run, as the scene does.
+  static std::unique_ptr<engine::DiContainer> container;
+  container = std::make_unique<engine::DiContainer>();
+  mainInstaller->Build(*container, root);
+
+  engine::AutomationState::SetProvider([screenController, audioSystem] {
+    return nlohmann::json{{"screen", ScreenModelMapName(screenController->currentState())},
+                          {"locale", engine::LocalizationSettings::Instance().SelectedLocale().code},
+                          {"volume", audioSystem->SoundsVolume()}};
+  });
+  root->SetActive(true);
+}
+
+}  // namespace app
