@@ -4,6 +4,6 @@
 
 namespace engine::ui {
 
-void LayoutController::LateUpdate() { LayoutRebuilder::EnsureRebuiltThisFrame(rectTransform()); }
+void LayoutController::LateUpdate() { LayoutRebuilder::RebuildInLateUpdate(rectTransform()); }
 
 }  // namespace engine::ui

@@ -77,4 +77,15 @@ void LayoutRebuilder::EnsureRebuiltThisFrame(RectTransform& rect) {
   ForceRebuildLayoutImmediate(root);
 }
 
+void LayoutRebuilder::RebuildInLateUpdate(RectTransform& rect) {
+  RectTransform& root = FindLayoutRoot(rect);
+  LayoutController* controller = root.gameObject().GetComponent<LayoutController>();
+  if (!controller) return;
+  int64_t frame = Time::FrameCount();
+  if (controller->_lateUpdateFrame == frame) return;
+  controller->_lateUpdateFrame = frame;
+  controller->_rebuiltFrame = frame;
+  ForceRebuildLayoutImmediate(root);
+}
+
 }  // namespace engine::ui

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "ui/UiFixture.h"
 
 using namespace engine;
@@ -161,6 +162,35 @@ TEST_F(ScrollView, StopMovementEndsAGlide) {
   float y = Y();
   pump.Frames(10);
   EXPECT_FLOAT_EQ(Y(), y);
+}
+
+TEST_F(ScrollView, LayoutChangesMadeByPositionListenersShowInTheSameFrame) {
+  Make(1200, MovementType::Unrestricted);
+  auto* group = content->AddComponent<VerticalLayoutGroup>();
+  group->childControlHeight = false;
+  group->childForceExpandHeight = false;
+  std::vector<GameObject*> rows;
+  for (int i = 0; i < 3; ++i) rows.push_back(Box("row" + std::to_string(i), content, {0, 0, 400, 100}));
+  pump.Frame();
+  // What an endless list does: recycle the last row to the front and pad so nothing jumps.
+  bool recycled = false;
+  scroll->onValueChanged.Add([&](Vec2) {
+    if (recycled) return;
+    recycled = true;
+    rows[2]->Transform().SetAsFirstSibling();
+    group->padding.top -= 100;
+  });
+  Events().PointerDown(0, {300, 200});
+  Events().PointerMove(0, {300, 230});
+  Events().PointerMove(0, {300, 250});
+  pump.Frame();
+  ASSERT_TRUE(recycled);
+  Vec2 corners[4];
+  rows[2]->Transform().GetWorldCorners(corners);
+  Vec2 contentCorners[4];
+  content->Transform().GetWorldCorners(contentCorners);
+  EXPECT_FLOAT_EQ(contentCorners[1].y - corners[1].y, -100);
+  Events().PointerUp(0, {300, 250});
 }
 
 // A subclass that decides later whether the drag is its own, calling the base handlers itself.
