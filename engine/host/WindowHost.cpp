@@ -82,9 +82,11 @@ int WindowHost::TouchId(SDL_FingerID finger, bool release) {
 
 void WindowHost::HandleWindowEvent(const SDL_WindowEvent& event) {
   switch (event.event) {
+    // Only minimise and restore: SDL also reports hide/show while the window is being created.
     case SDL_WINDOWEVENT_MINIMIZED:
       if (_minimised) break;
       _minimised = true;
+      Log::Plain("Window minimised: focus lost, paused");
       ui::EventSystem::Current().CancelAll();
       Scene::Main().BroadcastFocus(false);
       Scene::Main().BroadcastPause(true);
@@ -93,6 +95,7 @@ void WindowHost::HandleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_RESTORED:
       if (!_minimised) break;
       _minimised = false;
+      Log::Plain("Window restored: resumed, focused");
       Scene::Main().BroadcastPause(false);
       Scene::Main().BroadcastFocus(true);
       break;
