@@ -23,7 +23,10 @@ class TweenManager {
   static TweenManager& Main();
 
   // The one-time global setup; later calls change nothing until Reset. Returns the manager so the
-  // remaining switches can be chained.
+  // remaining switches can be chained, e.g. for 240 tweens and 30 sequences, recycled, quiet about
+  // failing targets, with a smoothed time step:
+  //   TweenManager::Init(true, true, 240, 30).SetSafeModeMessages(false).SetSmoothDeltaTime(true);
+  // (safeMode false does not silence anything: it logs failing targets at exception level.)
   static TweenManager& Init(bool recycle, bool safeMode, int tweenCapacity, int sequenceCapacity);
   bool IsInitialized() const { return _initialized; }
   TweenManager& SetSafeModeMessages(bool enabled);
