@@ -81,12 +81,13 @@ void LocalizationSettings::Finish(uint64_t generation) {
     _database = std::move(*_slot->database);
     _slot->database.reset();
   }
-  for (const auto& error : _database.Errors()) Log::Error("Malformed localisation content: " + error);
+  for (const auto& error : _database.Errors()) Log::Error("Localisation content: " + error);
   const Locale* chosen = _database.Catalog().Find(ChooseStartupLocale());
   _selected = chosen ? *chosen : _database.Catalog().Locales().front();
   _initialized = true;
   // Texts bound before the tables arrived catch up through the change event.
-  SelectedLocaleChanged.Invoke(_selected);
+  Locale selected = _selected;  // a handler may select again
+  SelectedLocaleChanged.Invoke(selected);
   auto completion = *_completion;
   completion.TrySetResult();
 }
