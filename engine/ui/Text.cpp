@@ -18,11 +18,21 @@ bool SameSettings(const TextLayoutSettings& a, const TextLayoutSettings& b) {
 
 Text::Text() = default;
 
+namespace {
+std::string& DefaultFont() {
+  static std::string path = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  return path;
+}
+}  // namespace
+
+const std::string& Text::DefaultFontPath() { return DefaultFont(); }
+void Text::SetDefaultFontPath(std::string path) { DefaultFont() = std::move(path); }
+
 void Text::SetText(const std::string& text) { _text = text; }
 
 TextLayoutSettings Text::Settings(float size) const {
   TextLayoutSettings s;
-  s.fontPath = fontPath;
+  s.fontPath = fontPath.empty() ? DefaultFont() : fontPath;
   s.fontSize = size;
   s.style = fontStyle;
   s.alignment = alignment;

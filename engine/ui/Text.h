@@ -18,7 +18,7 @@ class Text : public Graphic, public ILayoutElement {
  public:
   Text();
 
-  std::string fontPath;
+  std::string fontPath;  // empty: DefaultFontPath()
   float fontSize = 36.0f;
   FontStyle fontStyle = FontStyle::Normal;
   TextAnchor alignment = TextAnchor::UpperLeft;
@@ -28,6 +28,10 @@ class Text : public Graphic, public ILayoutElement {
   bool enableAutoSizing = false;
   float fontSizeMin = 18.0f;
   float fontSizeMax = 72.0f;
+
+  // The font of texts that name none (the app sets it once at start).
+  static const std::string& DefaultFontPath();
+  static void SetDefaultFontPath(std::string path);
 
   const std::string& GetText() const { return _text; }
   // Overridable so subclasses can react to new text; call the base.
