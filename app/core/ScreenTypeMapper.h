@@ -13,7 +13,8 @@ namespace app {
 class ScreenTypeMapper {
  public:
   explicit ScreenTypeMapper(engine::DiContainer* diContainer);
-  std::shared_ptr<IScreenModel> Resolve(ScreenModelMap screenModelMap);
+  virtual ~ScreenTypeMapper() = default;
+  virtual std::shared_ptr<IScreenModel> Resolve(ScreenModelMap screenModelMap);
   bool Maps(ScreenModelMap screenModelMap) const { return _map.count(screenModelMap) != 0; }
 
  private:

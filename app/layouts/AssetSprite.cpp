@@ -18,7 +18,10 @@ void AssetSprite::Start() {
     if (token.IsCancellationRequested()) return;
     handle.Task().MarkObserved();
     if (handle.Status() == engine::AsyncOperationStatus::Succeeded) {
-      if (image) image->SetSprite(handle.Result());
+      if (image) {
+        image->SetSprite(handle.Result());
+        image->SetEnabled(true);
+      }
     } else {
       engine::Log::Error("Cannot load picture " + handle.Key());
     }

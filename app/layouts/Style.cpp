@@ -70,6 +70,8 @@ engine::ui::Image* Icon(GameObject* object, const std::string& assetKey, Color t
   image->color = tint;
   image->preserveAspect = true;
   image->raycastTarget = false;
+  // Drawn only once its picture is there: a missing picture shows nothing, not a white box.
+  image->SetEnabled(false);
   object->AddComponent<AssetSprite>()->key = assetKey;
   return image;
 }

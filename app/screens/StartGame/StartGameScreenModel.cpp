@@ -14,7 +14,7 @@ StartGameScreenModel::StartGameScreenModel(IScreenController* screenController,
 
 void StartGameScreenModel::TweenInit() {
   // Capacity 240 tweens and 30 sequences, no safe-mode messages, recycling on.
-  engine::TweenManager::Init(true, false, 240, 30);
+  engine::TweenManager::Init(true, true, 240, 30).SetSafeModeMessages(false).SetSmoothDeltaTime(true);
 }
 
 void StartGameScreenModel::RegisterCommands() {

@@ -1,0 +1,12 @@
+#pragma once
+#include "app/popups/AddonVersionsPopup.h"
+#include "app/popups/BasePopupFactory.h"
+
+namespace app {
+
+class AddonVersionsPopupFactory : public BasePopupFactory<AddonVersionsPopup> {
+ public:
+  using BasePopupFactory::BasePopupFactory;
+};
+
+}  // namespace app

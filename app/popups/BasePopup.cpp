@@ -1,0 +1,100 @@
+#include "app/popups/BasePopup.h"
+
+#include "app/core/RootCanvas.h"
+#include "engine/di/DiContainer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/TweenFactories.h"
+#include "engine/tween/Tweener.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+
+namespace app {
+namespace {
+
+engine::TweenerPtr FadeGroup(engine::ui::CanvasGroup* group, float to, float duration) {
+  return engine::TweenFloat(
+      *group, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, to, duration);
+}
+
+}  // namespace
+
+void BasePopup::Inject(engine::DiContainer& container) {
+  if (auto canvas = container.TryResolve<RootCanvas>()) _rootCanvas = canvas.get();
+}
+
+void BasePopup::SetInteractable(bool interactable) {
+  gameObject().GetOrAddComponent<engine::ui::CanvasGroup>()->interactable = interactable;
+}
+
+engine::Task<void> BasePopup::Open(std::any) {
+  if (!_listenersSet) {
+    _listenersSet = true;
+    SetupListeners();
+  }
+  gameObject().SetActive(true);
+  SetInteractable(false);
+  AddBackground();
+  auto* group = gameObject().GetOrAddComponent<engine::ui::CanvasGroup>();
+  auto& transform = gameObject().Transform();
+  auto lifetime = DestroyToken();
+  auto fade = FadeGroup(group, 1.0f, showHideTime);
+  co_await fade->AsTask(lifetime);
+  auto grow = engine::ScaleTo(transform, kOverScale, showHideTime);
+  co_await grow->AsTask(lifetime);
+  auto settle = engine::ScaleTo(transform, 1.0f, showHideTime);
+  co_await settle->AsTask(lifetime);
+  if (!_isClosing) SetInteractable(true);
+}
+
+engine::Task<void> BasePopup::Close() {
+  if (_isClosing) co_return;
+  _isClosing = true;
+  SetInteractable(false);
+  RemoveBackground();
+  auto* group = gameObject().GetOrAddComponent<engine::ui::CanvasGroup>();
+  auto& transform = gameObject().Transform();
+  auto lifetime = DestroyToken();
+  auto grow = engine::ScaleTo(transform, kOverScale, showHideTime);
+  co_await grow->AsTask(lifetime);
+  FadeGroup(group, 0.0f, showHideTime);
+  auto shrink = engine::ScaleTo(transform, kCloseScale, showHideTime);
+  co_await shrink->AsTask(lifetime);
+  gameObject().SetActive(false);
+  // The waiters resume inside this call, while the popup still exists, and read its outcome.
+  if (auto tcs = _tcs) tcs->TrySetResult(true);
+  engine::GameObject::Destroy(_popupBackground.Get());
+  engine::GameObject::Destroy(&gameObject());
+}
+
+engine::Task<bool> BasePopup::WaitForCompletion() {
+  _tcs = std::make_shared<engine::TaskCompletionSource<bool>>();
+  return _tcs->GetTask();
+}
+
+void BasePopup::AddBackground() {
+  if (_popupBackground) return;
+  auto* parent = _rootCanvas ? &_rootCanvas->gameObject() : gameObject().Parent();
+  auto* background = engine::GameObject::Create("PopupBackground", parent);
+  auto* image = background->AddComponent<engine::ui::Image>();
+  image->color = backgroundColor;
+  image->raycastTarget = true;  // takes the touches aimed at the screen under the popup
+  image->SetFadeAlpha(0.0f);
+  image->CrossFadeAlpha(1.0f, showHideTime, false);
+  auto& t = background->Transform();
+  t.SetLocalScale({1.0f, 1.0f});
+  t.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  t.SetPivot({0.5f, 0.5f});
+  t.SetAnchoredPosition({0.0f, 0.0f});
+  t.SetSizeDelta(parent ? parent->Transform().Size() : engine::Vec2{0.0f, 0.0f});
+  // Directly behind the popup and above everything else of the canvas.
+  if (gameObject().Parent() == parent) t.SetSiblingIndex(gameObject().Transform().GetSiblingIndex());
+  _popupBackground = background;
+}
+
+void BasePopup::RemoveBackground() {
+  auto* background = _popupBackground.Get();
+  if (!background) return;
+  if (auto* image = background->GetComponent<engine::ui::Image>()) image->CrossFadeAlpha(0.0f, showHideTime, false);
+}
+
+}  // namespace app

@@ -1,0 +1,57 @@
+#pragma once
+#include <any>
+
+#include "engine/async/TaskCompletionSource.h"
+#include "engine/di/Injectable.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Math.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace app {
+
+class RootCanvas;
+
+// A modal dialog over a dimmed full-screen background: grows in, waits for its buttons, shrinks
+// out and destroys itself. Each instance is used once. Its buttons only react while it is fully
+// open, so taps during the animations reach nothing, and a second Close (a double tap) is ignored.
+class BasePopup : public engine::Component, public engine::Injectable {
+ public:
+  static constexpr float kOverScale = 1.03f;
+  static constexpr float kCloseScale = 0.5f;
+
+  float showHideTime = 0.25f;
+  engine::Color backgroundColor{10.0f / 255.0f, 10.0f / 255.0f, 10.0f / 255.0f, 0.6f};
+
+  void Inject(engine::DiContainer& container) override;
+  void SetRootCanvas(RootCanvas* rootCanvas) { _rootCanvas = rootCanvas; }
+
+  virtual engine::Task<void> Open(std::any param);
+  virtual engine::Task<void> Close();
+  // Completes with true when Close has finished; ask while the popup is still open. A new call
+  // replaces the earlier source.
+  engine::Task<bool> WaitForCompletion();
+
+  bool IsClosing() const { return _isClosing; }
+  engine::GameObject* PopupBackground() const { return _popupBackground.Get(); }
+
+ protected:
+  // Wires the popup's buttons; runs once, before the popup is first shown.
+  virtual void SetupListeners() {}
+
+ private:
+  void AddBackground();
+  void RemoveBackground();
+  void SetInteractable(bool interactable);
+
+  RootCanvas* _rootCanvas = nullptr;
+  std::shared_ptr<engine::TaskCompletionSource<bool>> _tcs;
+  engine::Ref<engine::GameObject> _popupBackground;
+  bool _listenersSet = false;
+  bool _isClosing = false;
+};
+
+}  // namespace app

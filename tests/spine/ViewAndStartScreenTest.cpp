@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/core/RootCanvas.h"
+#include "app/core/UIView.h"
+#include "app/screens/StartGame/StartGameScreenModel.h"
+#include "app/systems/AudioSystem.h"
+#include "app/systems/ButtonSounds.h"
+#include "engine/async/Scheduler.h"
+#include "engine/host/Screen.h"
+#include "engine/runtime/FramePump.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+using namespace app;
+
+namespace {
+
+struct Pumped : ::testing::Test {
+  engine::FramePump pump;
+  void SetUp() override { engine::TweenManager::Attach(pump.Loop()); }
+};
+
+struct NullController : IScreenController {
+  std::vector<ScreenModelMap> requests;
+  ScreenModelMap currentState() const override { return ScreenModelMap::StartGame; }
+  engine::Task<void> RunModel(ScreenModelMap map, ScreenParam) override {
+    requests.push_back(map);
+    return engine::CompletedTask();
+  }
+};
+
+}  // namespace
+
+TEST_F(Pumped, ShowPopsInByScaleAndFadeOnTheClock) {
+  auto* object = engine::GameObject::Create("View");
+  auto* view = object->AddComponent<UIView>();
+  auto* group = object->GetComponent<engine::ui::CanvasGroup>();
+  group->alpha = 0;
+  group->interactable = false;
+  auto show = view->Show();
+  auto scale = [&] { return object->Transform().LocalScale().x; };
+  pump.Frames(9);  // 0.15 s: enlarged, still fading in
+  EXPECT_NEAR(scale(), 1.1f, 1e-4);
+  EXPECT_LT(group->alpha, 1.0f);
+  pump.Frames(6);  // 0.25 s: fully opaque, still enlarged
+  EXPECT_NEAR(scale(), 1.1f, 1e-4);
+  EXPECT_NEAR(group->alpha, 1.0f, 1e-4);
+  EXPECT_FALSE(group->interactable);
+  pump.Frames(8);  // past 0.375 s: settled
+  EXPECT_NEAR(scale(), 1.0f, 1e-4);
+  EXPECT_TRUE(show.IsSucceeded());
+  EXPECT_TRUE(group->interactable);
+
+  auto hide = view->Hide();
+  EXPECT_FALSE(group->interactable);  // at once, before anything moves
+  pump.Seconds(0.375);
+  EXPECT_TRUE(hide.IsSucceeded());
+  EXPECT_FALSE(object->ActiveSelf());
+}
+
+TEST_F(Pumped, DestroyingAViewMidShowUnwindsWithoutTouchingIt) {
+  auto* object = engine::GameObject::Create("View");
+  auto show = object->AddComponent<UIView>()->Show();
+  pump.Seconds(0.1);
+  engine::GameObject::Destroy(object);
+  pump.Seconds(0.5);
+  EXPECT_TRUE(show.IsCanceled());
+}
+
+TEST_F(Pumped, StartScreenStepsAimAtTheirTargetsAndShowContinueAfterTheWork) {
+  auto* root = engine::GameObject::Create("Start");
+  auto* view = root->AddComponent<StartGameScreenView>();
+  view->progressValueText = engine::GameObject::Create("progressValueText", root)->AddComponent<engine::ui::Text>();
+  view->continueButton = engine::GameObject::Create("continueButton", root)->AddComponent<engine::ui::Button>();
+  view->continueButton->gameObject().SetActive(false);
+  view->ResetProgressText();
+  NullController controller;
+  TestLongInitializationService service;
+  StartGameScreenModel model(&controller, std::make_shared<StartGameScreenPresenter>(view), &service);
+  for (int i = 0; i < 3; ++i) model.AddCommand("Extra " + std::to_string(i), [] { return engine::Delay(0.5); });
+  auto run = model.Run({});
+  // Each step's number starts again from 0; record the value each step reached before the next began.
+  std::vector<std::string> shown;
+  std::string last = view->progressValueText->GetText();
+  for (int frame = 0; frame < 6 * 60 && !view->continueButton->gameObject().ActiveSelf(); ++frame) {
+    pump.Frame();
+    const auto& now = view->progressValueText->GetText();
+    if (std::stoi(now) < std::stoi(last)) shown.push_back(last);
+    last = now;
+  }
+  shown.push_back(last);
+  // Four steps: the first lasts the service's 2 s, the others the number's 1 s.
+  EXPECT_NEAR(pump.Now(), 5.0, 2.0 / 60);
+  EXPECT_EQ(shown, (std::vector<std::string>{"16", "37", "65", "100"}));
+  EXPECT_TRUE(view->continueButton->gameObject().ActiveSelf());
+  view->continueButton->onClick.Invoke();
+  EXPECT_EQ(controller.requests, std::vector<ScreenModelMap>{ScreenModelMap::MainMenu});
+  EXPECT_TRUE(run.IsSucceeded());
+}
+
+TEST(RootCanvasTest, ScaleFactorFollowsTheMatchWeightAndIsKept) {
+  struct Case {
+    int w, h;
+    float weight, expected;
+  };
+  for (auto c : {Case{1080, 1920, 0.3f, 1.0f}, Case{2160, 1920, 0.0f, 2.0f}, Case{2160, 1920, 1.0f, 1.0f},
+                 Case{2160, 1920, 0.5f, std::sqrt(2.0f)}, Case{2160, 1920, 7.0f, 1.0f}}) {
+    engine::FramePump pump;
+    engine::Screen::Set(c.w, c.h, {0, 0, float(c.w), float(c.h)});
+    auto* object = engine::GameObject::Create("RootCanvas");
+    auto* scaler = object->AddComponent<engine::ui::CanvasScaler>();
+    scaler->matchWidthOrHeight = c.weight;
+    auto* canvas = object->AddComponent<RootCanvas>();
+    canvas->canvasScaler = scaler;
+    EXPECT_NEAR(canvas->GetScaleFactor(), c.expected, 1e-4);
+    engine::Screen::Set(100, 100, {0, 0, 100, 100});
+    EXPECT_NEAR(canvas->GetScaleFactor(), c.expected, 1e-4);
+  }
+  engine::Screen::Set(1080, 1920, {0, 0, 1080, 1920});
+}
+
+TEST_F(Pumped, SoundSettingReachesSubscribedButtonsAndStopsAtDestroyedOnes) {
+  auto* audio = engine::GameObject::Create("AudioSystem")->AddComponent<AudioSystem>();
+  audio->LoadData(GameData{true});
+  auto* first = engine::GameObject::Create("a")->AddComponent<ButtonSounds>();
+  auto* second = engine::GameObject::Create("b")->AddComponent<ButtonSounds>();
+  first->Construct(audio);
+  second->Construct(audio);
+  auto* source = first->gameObject().GetComponent<engine::AudioSource>();
+  EXPECT_EQ(source->Volume(), 1.0f);
+  engine::GameObject::Destroy(&second->gameObject());
+  pump.Frame();
+  audio->SetSoundsVolume(false);
+  EXPECT_EQ(source->Volume(), 0.0f);
+  first->pressedSound = engine::AudioClip::Load("/nonexistent/press.wav", "press");
+  first->PlayPressedSound();
+  EXPECT_EQ(source->Clip(), nullptr);  // silent presses clear the clip
+  EXPECT_EQ(audio->OnSoundsVolumeChanged.Count(), 1u);
+}
