@@ -1,6 +1,9 @@
 #include <filesystem>
 #include <string>
 
+#include <cstdlib>
+
+#include "app/layouts/AppScene.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -109,4 +112,9 @@ void BuildScene(const engine::HostOptions&) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return engine::Application::Run(argc, argv, BuildScene); }
+int main(int argc, char** argv) {
+  // The host's own end-to-end tests ask for the stand-in scene; everyone else gets the app.
+  const char* standIn = std::getenv("ADDONCRATE_STAND_IN_SCENE");
+  if (standIn && std::string(standIn) == "1") return engine::Application::Run(argc, argv, BuildScene);
+  return engine::Application::Run(argc, argv, app::BuildAppScene);
+}

@@ -78,6 +78,12 @@ engine::ui::Image* Icon(GameObject* object, const std::string& assetKey, Color t
 
 namespace {
 
+// Views turn non-interactable while they animate; buttons keep their look meanwhile.
+template <class T>
+void KeepLookWhenInert(T* selectable) {
+  selectable->colors.disabledColor = selectable->colors.normalColor;
+}
+
 void AddFeedback(GameObject* object) {
   object->AddComponent<engine::AudioSource>();
   auto* sounds = object->AddComponent<ButtonSounds>();
@@ -94,6 +100,7 @@ ButtonZoom* Button(const std::string& name, GameObject* parent, Vec2 anchorMin, 
   AddFeedback(object);
   auto* button = object->AddComponent<ButtonZoom>();
   button->targetGraphic = background;
+  KeepLookWhenInert(button);
   float textLeft = 0.0f;
   if (!iconKey.empty()) {
     auto* icon = Object("icon", object, {0, 0.5f}, {0, 0.5f}, {64, 0}, {72, 72});
@@ -114,6 +121,7 @@ ButtonZoom* IconButton(const std::string& name, GameObject* parent, Vec2 anchor,
   AddFeedback(object);
   auto* button = object->AddComponent<ButtonZoom>();
   button->targetGraphic = background;
+  KeepLookWhenInert(button);
   auto* icon = Object("icon", object, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {diameter * 0.55f, diameter * 0.55f});
   Icon(icon, iconKey);
   return button;
@@ -126,6 +134,7 @@ engine::ui::Toggle* Switch(const std::string& name, GameObject* parent, Vec2 anc
   AddFeedback(object);
   auto* toggle = object->AddComponent<engine::ui::Toggle>();
   toggle->targetGraphic = background;
+  KeepLookWhenInert(toggle);
   auto* offObject = Object("offIcon", object, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {84, 84});
   Icon(offObject, offIcon);
   // The "on" graphic covers the other icon while the toggle is on.
