@@ -25,7 +25,8 @@ bool SaveSurface(SDL_Surface* surface, const std::filesystem::path& path) {
 SoftwareRenderTarget::SoftwareRenderTarget(int width, int height) {
   _width = width;
   _height = height;
-  _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  // SDL's software blitters have their fast paths for ARGB8888.
+  _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!_surface) throw std::runtime_error(std::string("Cannot create the render surface: ") + SDL_GetError());
   _renderer = SDL_CreateSoftwareRenderer(_surface);
   if (!_renderer) {

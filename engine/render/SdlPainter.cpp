@@ -231,25 +231,45 @@ void SdlPainter::DrawQuad(const Vec2 corners[4], Color color, const Sprite* spri
   else SDL_RenderCopyExF(_renderer, texture, &src, &dest, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
-void SdlPainter::DrawNineSlice(const ShapeMasks::Mask& mask, SDL_FRect d, Color color) {
+void SdlPainter::DrawNineSlice(const ShapeMasks::Mask& mask, SDL_FRect d, Color color, bool centreHidden) {
   if (!mask.texture || d.w <= 0.0f || d.h <= 0.0f) return;
-  int n = mask.size, k = mask.corner;
-  // Corners at 1:1 (squeezed only when the box is smaller than two corners), the mask's one-texel
-  // middle row and column stretched. The middle texel and its neighbours lie on the straight part
-  // of the edge, so the stretch is exact. Copies rather than triangles: SDL's software triangle
-  // filler maps textures with visible seams along the diagonals.
+  int n = mask.size, k = mask.corner, m = mask.middle;
+  Tint(mask.texture, color);
+  // Copies rather than triangles: SDL's software triangle filler maps textures with visible seams
+  // along the diagonals. Corners at 1:1 (squeezed only when the box is smaller than two corners),
+  // straight edges repeated in runs of the mask's straight middle, the centre as one flat fill.
   float kx = std::min(static_cast<float>(k), d.w * 0.5f), ky = std::min(static_cast<float>(k), d.h * 0.5f);
   const float xs[4] = {d.x, d.x + kx, d.x + d.w - kx, d.x + d.w};
   const float ys[4] = {d.y, d.y + ky, d.y + d.h - ky, d.y + d.h};
   const int sx[4] = {0, k, n - k, n};
   const int sy[4] = {0, k, n - k, n};
-  Tint(mask.texture, color);
+  auto copy = [&](SDL_Rect src, SDL_FRect dest) {
+    if (dest.w > 0.0f && dest.h > 0.0f && src.w > 0 && src.h > 0) SDL_RenderCopyF(_renderer, mask.texture, &src, &dest);
+  };
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 3; ++col) {
       SDL_FRect dest{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
       if (dest.w <= 0.0f || dest.h <= 0.0f) continue;
       SDL_Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
-      SDL_RenderCopyF(_renderer, mask.texture, &src, &dest);
+      if (row == 1 && col == 1) {
+        if (centreHidden || mask.centre == 0) continue;
+        SDL_Color c = ToSdl(color.WithAlpha(color.a * static_cast<float>(mask.centre) / 255.0f));
+        SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(_renderer, &dest);
+      } else if (col == 1) {
+        // Top or bottom edge: runs of the straight middle along x.
+        for (float x = dest.x; x < dest.x + dest.w; x += static_cast<float>(m)) {
+          float w = std::min(static_cast<float>(m), dest.x + dest.w - x);
+          copy(SDL_Rect{k, src.y, static_cast<int>(std::ceil(w)), src.h}, SDL_FRect{x, dest.y, std::ceil(w), dest.h});
+        }
+      } else if (row == 1) {
+        for (float y = dest.y; y < dest.y + dest.h; y += static_cast<float>(m)) {
+          float h = std::min(static_cast<float>(m), dest.y + dest.h - y);
+          copy(SDL_Rect{src.x, k, src.w, static_cast<int>(std::ceil(h))}, SDL_FRect{dest.x, y, dest.w, std::ceil(h)});
+        }
+      } else {
+        copy(src, dest);
+      }
     }
   ++_drawCalls;
 }
@@ -281,7 +301,11 @@ void SdlPainter::DrawRoundedRect(const Affine2& m, Rect localRect, const ui::Rou
     const auto& mask = _masks.Get(ShapeMasks::Kind::Shadow, radius, blur);
     SDL_FRect s = pixelRect(localRect, style.shadowOffset);
     float pad = static_cast<float>(mask.padding);
-    DrawNineSlice(mask, SDL_FRect{s.x - pad, s.y - pad, s.w + 2 * pad, s.h + 2 * pad}, style.shadowColor);
+    // The shadow's middle lies under an opaque fill (and border) when the offset stays within the corners.
+    Vec2 offsetPx = style.shadowOffset * unit;
+    bool opaque = style.fill.a >= 0.999f && (style.borderWidth <= 0.0f || style.border.a <= 0.0f || style.border.a >= 0.999f);
+    bool covered = opaque && std::fabs(offsetPx.x) <= radius + 1 && std::fabs(offsetPx.y) <= radius + 1;
+    DrawNineSlice(mask, SDL_FRect{s.x - pad, s.y - pad, s.w + 2 * pad, s.h + 2 * pad}, style.shadowColor, covered);
   }
   bool bordered = style.borderWidth > 0.0f && style.border.a > 0.0f;
   int border = bordered ? std::max(static_cast<int>(std::lround(style.borderWidth * unit)), 1) : 0;

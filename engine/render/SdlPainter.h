@@ -55,7 +55,7 @@ class SdlPainter : public ui::Painter {
 
   SDL_Texture* SpriteTexture(const Sprite& sprite);
   bool DrawAsCopies(const int* indices, int indexCount, SDL_Texture* texture);
-  void DrawNineSlice(const ShapeMasks::Mask& mask, SDL_FRect dest, Color color);
+  void DrawNineSlice(const ShapeMasks::Mask& mask, SDL_FRect dest, Color color, bool centreHidden = false);
   void ApplyClip();
 
   SDL_Renderer* _renderer;

@@ -37,9 +37,9 @@ std::vector<uint8_t> ShapeMasks::Coverage(Kind kind, int radius, int param, int&
   radius = std::clamp(radius, 0, kMaxRadius);
   param = std::clamp(param, 0, kMaxParam);
   int padding = ShadowPadding(kind, param);
-  size = 2 * (radius + padding) + 3;
+  size = 2 * (radius + padding + 1) + kMiddle;
   float centre = size * 0.5f;
-  float half = radius + 1.5f;  // the shape itself; the padding lies around it
+  float half = centre - static_cast<float>(padding);  // the shape itself; the padding lies around it
   float halfBlur = std::max(param * 0.5f, 0.5f);
   std::vector<uint8_t> alpha(static_cast<size_t>(size) * size);
   for (int y = 0; y < size; ++y) {
@@ -74,6 +74,8 @@ const ShapeMasks::Mask& ShapeMasks::Get(Kind kind, int radius, int param) {
   mask.size = size;
   mask.padding = ShadowPadding(kind, param);
   mask.corner = radius + mask.padding + 1;
+  mask.middle = kMiddle;
+  mask.centre = coverage[static_cast<size_t>(size / 2) * size + size / 2];
   mask.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size, size);
   if (mask.texture) {
     SDL_UpdateTexture(mask.texture, nullptr, pixels.data(), size * 4);

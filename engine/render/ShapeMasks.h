@@ -11,18 +11,22 @@ struct SDL_Texture;
 namespace engine {
 
 // Generated white-with-coverage textures for rounded shapes, drawn as nine slices: the corners at
-// 1:1 and the one-pixel middle row and column stretched. Each mask is made once per size and kept.
+// 1:1, the straight edges repeated (never stretched: SDL's software renderer stretches slowly) and
+// the middle as a flat fill. Each mask is made once per size and kept.
 //
-// A mask of corner radius R and padding P is N = 2(R+P)+3 pixels square; its slices are
-// K = R+P+1 pixels at each corner and the one pixel at K in the middle.
+// A mask of corner radius R and padding P is N = 2K + M pixels square: corners of K = R+P+1 pixels
+// (the last one already straight) and a straight middle run of M = kMiddle pixels.
 class ShapeMasks {
  public:
   enum class Kind { Fill, Ring, Shadow };
+  static constexpr int kMiddle = 64;
   struct Mask {
     SDL_Texture* texture = nullptr;
     int size = 0;    // N
     int corner = 0;  // K
+    int middle = 0;  // M
     int padding = 0; // P: how far the mask reaches outside the shape (half the shadow's blur)
+    uint8_t centre = 0;  // coverage of the middle texel: the stretched centre is a flat fill of it
   };
 
   explicit ShapeMasks(SDL_Renderer* renderer) : _renderer(renderer) {}

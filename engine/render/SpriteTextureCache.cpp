@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/gfx/Texture.h"
@@ -18,10 +19,14 @@ SDL_Texture* SpriteTextureCache::Get(const std::shared_ptr<Texture>& texture) {
   if (!texture) return nullptr;
   auto it = _entries.find(texture->Id());
   if (it != _entries.end()) return it->second.texture;
-  SDL_Texture* made = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                        texture->Width(), texture->Height());
+  // ARGB8888 is what both SDL backends blend fastest; the engine's RGBA bytes are converted once.
+  int w = texture->Width(), h = texture->Height();
+  SDL_Texture* made = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
   if (made) {
-    SDL_UpdateTexture(made, nullptr, texture->Pixels().data(), texture->Width() * 4);
+    std::vector<uint8_t> converted(static_cast<size_t>(w) * h * 4);
+    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, texture->Pixels().data(), w * 4, SDL_PIXELFORMAT_ARGB8888,
+                      converted.data(), w * 4);
+    SDL_UpdateTexture(made, nullptr, converted.data(), w * 4);
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
   } else {

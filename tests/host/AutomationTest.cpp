@@ -67,7 +67,8 @@ class Session {
     bool eof = false;
     std::string line = child->ReadLine(&eof);
     json answer = json::parse(line, nullptr, false);
-    EXPECT_FALSE(answer.is_discarded()) << command << " answered: " << line;
+    EXPECT_FALSE(answer.is_discarded() || !answer.is_object()) << command << " answered: " << line;
+    if (answer.is_discarded() || !answer.is_object()) return json{{"ok", nullptr}, {"error", "not an answer: " + line}};
     return answer;
   }
   json Ok(const std::string& command) {

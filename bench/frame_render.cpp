@@ -1,0 +1,153 @@
+// One frame of a 500-object interface at 1080x1920: 20 rows of 5 cards, each card a rounded panel
+// with a shadow, an icon sprite, a title, a subtitle and a rounded badge, all on screen. The frame is
+// measured in two parts: update plus layout (the frame loop without drawing) and software rendering.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture.h"
+#include "engine/host/Screen.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/runtime/FramePump.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+SpritePtr IconSprite() {
+  std::vector<uint8_t> pixels(64 * 64 * 4);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      uint8_t* p = &pixels[(y * 64 + x) * 4];
+      p[0] = static_cast<uint8_t>(x * 4);
+      p[1] = static_cast<uint8_t>(y * 4);
+      p[2] = 160;
+      p[3] = 255;
+    }
+  auto sprite = std::make_shared<Sprite>();
+  sprite->texture = std::make_shared<Texture>(64, 64, std::move(pixels));
+  sprite->rect = Rect(0, 0, 64, 64);
+  sprite->key = "bench/icon";
+  return sprite;
+}
+
+GameObject* Child(const char* name, GameObject* parent, Vec2 anchorMin, Vec2 anchorMax, Vec2 position, Vec2 size) {
+  GameObject* o = GameObject::Create(name, parent);
+  auto& t = o->Transform();
+  t.anchorMin = anchorMin;
+  t.anchorMax = anchorMax;
+  t.anchoredPosition = position;
+  t.sizeDelta = size;
+  return o;
+}
+
+ui::Text* AddText(GameObject* o, const std::string& text, float size) {
+  auto* t = o->AddComponent<ui::Text>();
+  t->fontPath = kFont;
+  t->fontSize = size;
+  t->color = Color(0.1f, 0.12f, 0.18f);
+  t->wrap = false;
+  t->raycastTarget = false;
+  t->SetText(text);
+  return t;
+}
+
+// Builds the interface under a fresh pump; returns the number of objects made.
+int BuildInterface() {
+  Screen::Set(1080, 1920, Rect(0, 0, 1080, 1920));
+  GameObject* root = GameObject::Create("RootCanvas");
+  root->AddComponent<ui::Canvas>();
+  root->AddComponent<ui::CanvasScaler>();
+  GameObject* column = GameObject::Create("column", root);
+  column->Transform().StretchToParent();
+  auto* rows = column->AddComponent<ui::VerticalLayoutGroup>();
+  rows->padding = {16, 16, 16, 16};
+  rows->spacing = 8;
+  SpritePtr icon = IconSprite();
+  int objects = 2;
+  for (int r = 0; r < 20; ++r) {
+    GameObject* row = GameObject::Create("row", column);
+    auto* cells = row->AddComponent<ui::HorizontalLayoutGroup>();
+    cells->spacing = 8;
+    ++objects;
+    for (int c = 0; c < 5; ++c) {
+      int n = r * 5 + c;
+      GameObject* card = GameObject::Create("AddonListCardView", row);
+      auto* panel = card->AddComponent<ui::Image>();
+      panel->color = Color(0.97f, 0.97f, 0.98f);
+      panel->cornerRadius = 14;
+      panel->shadowSoftness = 10;
+      GameObject* iconObject = Child("icon", card, {0, 0.5f}, {0, 0.5f}, {40, 0}, {64, 64});
+      iconObject->AddComponent<ui::Image>()->sprite = icon;
+      AddText(Child("title", card, {0, 0.5f}, {1, 1}, {40, 0}, {-90, 0}), "Add-on " + std::to_string(n + 1), 22);
+      AddText(Child("subtitle", card, {0, 0}, {1, 0.5f}, {40, 0}, {-90, 0}), "v1." + std::to_string(n % 7), 18);
+      GameObject* badge = Child("openAddonButton", card, {1, 0}, {1, 0}, {-22, 22}, {28, 28});
+      auto* badgeImage = badge->AddComponent<ui::Image>();
+      badgeImage->color = Color(0.18f, 0.55f, 0.95f);
+      badgeImage->cornerRadius = 14;
+      badge->AddComponent<ui::Button>();
+      objects += 5;
+    }
+  }
+  return objects;
+}
+
+struct Interface {
+  Interface() {
+    objects = BuildInterface();
+    TweenManager::Attach(pump.Loop());
+    pump.Frame();  // awake, start, first layout
+    renderer = std::make_unique<SceneRenderer>(std::make_unique<SoftwareRenderTarget>(1080, 1920));
+    renderer->Render();  // fills the texture, text and mask caches
+  }
+  FramePump pump;
+  int objects = 0;
+  std::unique_ptr<SceneRenderer> renderer;
+};
+
+Interface& Shared() {
+  static Interface* ui = new Interface();  // lives until exit: SDL is never shut down here
+  return *ui;
+}
+
+void BM_UpdateAndLayout(benchmark::State& state) {
+  Interface& ui = Shared();
+  for (auto _ : state) ui.pump.Frame();
+  state.counters["objects"] = ui.objects;
+}
+BENCHMARK(BM_UpdateAndLayout)->Unit(benchmark::kMillisecond);
+
+void BM_SoftwareRender(benchmark::State& state) {
+  Interface& ui = Shared();
+  for (auto _ : state) ui.renderer->Render();
+  state.counters["objects"] = ui.objects;
+  state.counters["drawCalls"] = ui.renderer->Painter().DrawCalls();
+}
+BENCHMARK(BM_SoftwareRender)->Unit(benchmark::kMillisecond);
+
+void BM_WholeFrame(benchmark::State& state) {
+  Interface& ui = Shared();
+  for (auto _ : state) {
+    ui.pump.Frame();
+    ui.renderer->Render();
+  }
+}
+BENCHMARK(BM_WholeFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
