@@ -1,0 +1,78 @@
+#include "app/layouts/InstructionScreenLayout.h"
+
+#include "app/layouts/LocalizedLabel.h"
+#include "app/layouts/Style.h"
+#include "app/systems/ButtonZoom.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+namespace app {
+
+using namespace style;
+
+namespace {
+
+engine::GameObject* BuildGuideText(engine::GameObject* parent, const engine::LocalizedString& text) {
+  auto* object = Object("TextTemplate", parent, {0, 1}, {1, 1});
+  LocalizedLabel(object, text.tableReference, text.tableEntryReference, 42, kText, engine::TextAnchor::UpperLeft);
+  return object;
+}
+
+engine::GameObject* BuildGuidePicture(engine::GameObject* parent, const std::string& imageKey) {
+  auto* object = Object("ImageTemplate", parent, {0, 1}, {1, 1}, {}, {0, 560});
+  object->AddComponent<engine::ui::LayoutElement>()->preferredHeight = 560;
+  Icon(object, imageKey);
+  return object;
+}
+
+std::vector<InstructionComponent> Guide() {
+  std::vector<InstructionComponent> guide;
+  auto text = [&](const char* entry) { guide.push_back({{"Instructions", entry}, ""}); };
+  auto picture = [&](const char* key) { guide.push_back({{}, key}); };
+  text("Intro");
+  text("Step1");
+  picture("Assets/Guide/1.png");
+  text("Step2");
+  picture("Assets/Guide/2.png");
+  text("Step3");
+  picture("Assets/Guide/3.png");
+  text("Step4");
+  picture("Assets/Guide/4.png");
+  text("Step5");
+  picture("Assets/Guide/5.png");
+  text("Tips");
+  return guide;
+}
+
+}  // namespace
+
+InstructionScreenView* BuildInstructionScreenView(engine::GameObject* parent) {
+  auto* root = ViewRoot("InstructionScreenView", parent);
+  auto* back = TitleBar(root, "Instructions/Title");
+
+  auto* scrollObject = Object("TextScrollRect", root, {0, 0}, {1, 1}, {0, -130}, {-80, -340});
+  scrollObject->AddComponent<engine::ui::RectMask2D>();
+  auto* content = Object("content", scrollObject, {0, 1}, {1, 1}, {}, {0, 0}, {0.5f, 1});
+  auto* layout = content->AddComponent<engine::ui::VerticalLayoutGroup>();
+  layout->padding = {30, 30, 30, 60};
+  layout->spacing = 36;
+  layout->childForceExpandHeight = false;
+  content->AddComponent<engine::ui::ContentSizeFitter>()->verticalFit = engine::ui::FitMode::PreferredSize;
+  auto* scroll = scrollObject->AddComponent<engine::ui::ScrollRect>();
+  scroll->content = engine::Ref<engine::GameObject>(content);
+  scroll->horizontal = false;
+  scroll->movementType = engine::ui::MovementType::Clamped;
+
+  auto* view = root->AddComponent<InstructionScreenView>();
+  view->backButton = back;
+  view->TextScrollRect = scroll;
+  view->ImageTemplate = BuildGuidePicture;
+  view->TextTemplate = BuildGuideText;
+  view->McpeContentElements = Guide();
+  return view;
+}
+
+}  // namespace app

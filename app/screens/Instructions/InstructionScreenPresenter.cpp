@@ -1,0 +1,30 @@
+#include "app/screens/Instructions/InstructionScreenPresenter.h"
+
+#if __has_include("app/ads/AdsController.h")
+#include "app/ads/AdsController.h"
+#define HAS_ADS 1
+#endif
+#include "app/screens/Instructions/InstructionScreenModel.h"
+#include "engine/scene/GameObject.h"
+
+namespace app {
+
+void InstructionScreenPresenter::Initialize(InstructionScreenModel* instructionScreenModel) {
+  _instructionScreenModel = instructionScreenModel;
+  _instructionScreenScreenView->gameObject().SetActive(false);
+  _instructionScreenScreenView->SetupEventListeners([this] { OnBackButtonClicked(); });
+}
+
+void InstructionScreenPresenter::OnBackButtonClicked() {
+  auto* model = _instructionScreenModel;
+#ifdef HAS_ADS
+  if (auto* ads = AdsController::Instance()) {
+    // The screen leaves only from the callback, whatever the ad's result.
+    ads->ShowInterAd([model](AdsResult) { model->RunMainMenuScreen(); });
+    return;
+  }
+#endif
+  model->RunMainMenuScreen();
+}
+
+}  // namespace app
