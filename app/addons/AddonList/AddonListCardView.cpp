@@ -1,0 +1,90 @@
+#include "app/addons/AddonList/AddonListCardView.h"
+
+#include "app/widgets/ImageFade.h"
+#include "engine/async/OperationCanceledException.h"
+#include "engine/async/Scheduler.h"
+#include "engine/content/AssetStore.h"
+#include "engine/content/LocalizedString.h"
+#include "engine/core/Log.h"
+
+namespace app {
+
+void AddonListCardView::Initialize(AddonDtoPtr cardAddon) {
+  _cardAddonDto = std::move(cardAddon);
+  SetAddonData();
+}
+
+engine::Task<void> AddonListCardView::SetAddonData() {
+  StopLoad();
+  auto addon = _cardAddonDto;
+  if (!addon) co_return;
+  _loadSource = std::make_shared<engine::CancellationTokenSource>(
+      engine::CancellationTokenSource::CreateLinked({DestroyToken()}));
+  auto token = _loadSource->Token();
+
+  if (addonNameText) {
+    addonNameText->SetText(
+        engine::LocalizedString(addon->AddonTableReference(), addon->NameLocalizationKey()).GetLocalizedString());
+  }
+  if (_fade) _fade->Kill();
+  if (previewImage) FadeGraphic(*previewImage, 0.0f, 0.0f);
+  engine::SpritePtr sprite = co_await LoadSpriteAsync(addon->IconSprite(), token);
+  if (previewImage) {
+    previewImage->SetSprite(sprite);
+    _fade = FadeGraphic(*previewImage, 1.0f, 1.0f);
+  }
+}
+
+engine::Task<engine::SpritePtr> AddonListCardView::LoadSpriteAsync(std::string assetReference,
+                                                                   engine::CancellationToken token) {
+  if (_iconLoaded && _iconHandle.IsValid()) co_return _iconHandle.Result();
+  std::string failure;
+  try {
+    ReleaseIcon();
+    _iconHandle = engine::AssetStore::Main().LoadAssetAsync<engine::Sprite>(assetReference);
+    auto handle = _iconHandle;
+    engine::SpritePtr sprite = co_await engine::WithCancellation(handle.Task(), token);
+    _iconLoaded = true;
+    co_return sprite;
+  } catch (const engine::OperationCanceledException&) {
+    throw;
+  } catch (const std::exception& error) {
+    failure = error.what();
+  }
+  engine::Log::Error("Failed to load icon sprite: " + failure);
+  co_return nullptr;
+}
+
+void AddonListCardView::SetupEventListeners(std::function<void(AddonDtoPtr)> onOpenAddonButtonClicked) {
+  if (!openAddonButton) return;
+  openAddonButton->onClick.Add([this, callback = std::move(onOpenAddonButtonClicked)] {
+    if (callback) callback(_cardAddonDto);
+  });
+}
+
+void AddonListCardView::StopLoad() {
+  if (_loadSource) {
+    auto source = std::move(_loadSource);
+    source->Cancel();
+  }
+}
+
+void AddonListCardView::ReleaseIcon() {
+  // Also a load still running: its reference goes when it completes, so nothing leaks.
+  if (_iconHandle.IsValid()) engine::AssetStore::Main().Release(_iconHandle);
+  _iconHandle = {};
+  _iconLoaded = false;
+}
+
+void AddonListCardView::Dispose() {
+  StopLoad();
+  ReleaseIcon();
+  if (openAddonButton) openAddonButton->onClick.Clear();
+}
+
+void AddonListCardView::OnDestroy() {
+  StopLoad();
+  ReleaseIcon();
+}
+
+}  // namespace app

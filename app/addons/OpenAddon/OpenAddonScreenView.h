@@ -1,0 +1,34 @@
+#pragma once
+#include <functional>
+
+#include "app/addons/NativeMessageBoxLocalizedMessages.h"
+#include "app/core/UIView.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace app {
+
+class OpenAddonScreenView : public UIView {
+ public:
+  engine::ui::Button* backButton = nullptr;
+  engine::ui::Button* openAddonButton = nullptr;  // inactive until the copy succeeded
+  engine::ui::Button* rateUsButton = nullptr;     // likewise
+  engine::ui::Button* shareButton = nullptr;
+  engine::ui::Text* progressValueText = nullptr;
+  NativeMessageBoxLocalizedMessages messageBoxLocalizedMessages;
+
+  engine::ui::Text* ProgressValueText() const { return progressValueText; }
+  const NativeMessageBoxLocalizedMessages& MessageBoxLocalizedMessages() const { return messageBoxLocalizedMessages; }
+
+  void SetupEventListeners(std::function<void()> onBackButtonClicked, std::function<void()> onOpenAddonButtonClicked,
+                           std::function<void()> onRateUsButtonClicked, std::function<void()> onShareButtonClicked);
+  void ResetProgressText();
+  // Counts from 0 to expProgress x 100 over one second; completes when this count ends. Counts
+  // started earlier go on, each writing the same text, the newest last in a frame.
+  engine::Task<void> ReportProgress(float expProgress);
+  void ActivateButtonIfSucces();
+  void RemoveEventListeners();
+  void Dispose() override;
+};
+
+}  // namespace app

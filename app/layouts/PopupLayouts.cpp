@@ -1,0 +1,76 @@
+#include "app/layouts/PopupLayouts.h"
+
+#include "app/layouts/LocalizedLabel.h"
+#include "app/layouts/Style.h"
+#include "app/systems/ButtonZoom.h"
+#include "engine/ui/CanvasGroup.h"
+
+namespace app {
+
+using namespace style;
+
+namespace {
+
+// A centred card, invisible until the popup's open animation fades it in.
+engine::GameObject* PopupRoot(const std::string& name, engine::GameObject* parent, engine::Vec2 size,
+                              const std::string& titleEntry) {
+  auto* root = Object(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
+  root->AddComponent<engine::ui::CanvasGroup>()->alpha = 0.0f;
+  Panel(root, kSurface, 40, true);  // catches taps on the card itself
+  auto* title = Object("titleText", root, {0, 1}, {1, 1}, {0, -90}, {-80, 120});
+  LocalizedLabel(title, "UI", titleEntry, 58, kText, engine::TextAnchor::MiddleCenter, true);
+  return root;
+}
+
+engine::ui::Text* BodyText(engine::GameObject* root, const std::string& name, engine::Vec2 position, float height) {
+  auto* body = Object(name, root, {0, 1}, {1, 1}, position, {-100, height}, {0.5f, 1.0f});
+  return Label(body, "", 44, kTextMuted, engine::TextAnchor::MiddleCenter);
+}
+
+}  // namespace
+
+AddonVersionsPopup* BuildAddonVersionsPopup(engine::GameObject* parent) {
+  auto* root = PopupRoot("AddonVersionsPopup", parent, {860, 1180}, "Popups/Versions/Title");
+  auto* subtitle = Object("subtitleText", root, {0, 1}, {1, 1}, {0, -170}, {-100, 70});
+  LocalizedLabel(subtitle, "UI", "AddonPage/SupportedVersions", 38, kTextMuted);
+  auto* versions = BodyText(root, "versionsText", {0, -230}, 700);
+  versions->fontSize = 50;
+  versions->color = kText;
+  versions->lineSpacing = 1.05f;
+  auto* close = Button("closeButton", root, {0.5f, 0}, {0.5f, 0}, {0, 130}, {560, 160}, "Popups/Versions/Close",
+                       kSecondary, "Assets/UI/close.png");
+  auto* popup = root->AddComponent<AddonVersionsPopup>();
+  popup->versionsText = versions;
+  popup->closeButton = close;
+  return popup;
+}
+
+AdsDialogBoxPopup* BuildAdsDialogBoxPopup(engine::GameObject* parent) {
+  auto* root = PopupRoot("AdsDialogBoxPopup", parent, {900, 860}, "Popups/RewardAd/Title");
+  auto* text = BodyText(root, "messageText", {0, -190}, 300);
+  BindLocalizedText(text, "UI", "Popups/RewardAd/Text");
+  auto* watch = Button("watchAdsButton", root, {0.5f, 0}, {0.5f, 0}, {0, 330}, {700, 170}, "Popups/RewardAd/Watch",
+                       kAccent, "Assets/UI/download.png");
+  auto* close = Button("closeButton", root, {0.5f, 0}, {0.5f, 0}, {0, 130}, {700, 150}, "Popups/RewardAd/Close",
+                       kSurfaceRaised);
+  auto* popup = root->AddComponent<AdsDialogBoxPopup>();
+  popup->watchAdsButton = watch;
+  popup->closeButton = close;
+  return popup;
+}
+
+LoadingQuitDialogPopup* BuildLoadingQuitDialogPopup(engine::GameObject* parent) {
+  auto* root = PopupRoot("LoadingQuitDialogPopup", parent, {900, 860}, "Popups/QuitLoading/Title");
+  auto* text = BodyText(root, "messageText", {0, -190}, 300);
+  BindLocalizedText(text, "UI", "Popups/QuitLoading/Text");
+  auto* leave = Button("closePageButton", root, {0.5f, 0}, {0.5f, 0}, {0, 330}, {700, 170},
+                       "Popups/QuitLoading/Leave", kSurfaceRaised);
+  auto* stay = Button("closeButton", root, {0.5f, 0}, {0.5f, 0}, {0, 130}, {700, 150}, "Popups/QuitLoading/Stay",
+                      kAccent);
+  auto* popup = root->AddComponent<LoadingQuitDialogPopup>();
+  popup->closePageButton = leave;
+  popup->closeButton = stay;
+  return popup;
+}
+
+}  // namespace app
