@@ -1,0 +1,88 @@
+#include "AssetGenerator.h"
+
+#include <stdexcept>
+
+#include "ButtonSounds.h"
+#include "CataloguePictures.h"
+#include "FlagPainter.h"
+#include "GuidePainter.h"
+#include "ImageCodec.h"
+#include "LogoPainter.h"
+#include "McaddonWriter.h"
+#include "McworldWriter.h"
+#include "SceneStudio.h"
+#include "TextPainter.h"
+#include "UiIconPainter.h"
+#include "WavWriter.h"
+
+namespace assetgen {
+
+namespace {
+constexpr int kJpegQuality = 90;
+const char* const kFonts[] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"};
+
+Image Scaled(const Image& image, int w, int h) {
+  Image out(w, h);
+  out.DrawSmooth(image, 0, 0, w, h);
+  return out;
+}
+}  // namespace
+
+AssetGenerator::AssetGenerator(Paths paths) : _paths(std::move(paths)), _out(_paths.output) {}
+
+void AssetGenerator::Run() {
+  CopyFonts();
+  _out.MirrorFolder(_paths.content, "content");
+  PaintInterface();
+  WriteSounds();
+  RenderWorldAssets();
+}
+
+void AssetGenerator::CopyFonts() {
+  for (const char* font : kFonts) {
+    std::filesystem::path source = _paths.fonts / font;
+    if (!std::filesystem::is_regular_file(source))
+      throw std::runtime_error("font " + source.string() +
+                               " not found; install the Debian package fonts-dejavu-core (apt-get install fonts-dejavu-core)");
+    _out.CopyFile(source, std::string("Fonts/") + font);
+  }
+}
+
+void AssetGenerator::PaintInterface() {
+  for (const std::string& locale : FlagPainter::Locales())
+    _out.Write("Assets/Flags/" + locale + ".png", ImageCodec::EncodePng(FlagPainter::Paint(locale)));
+  for (const std::string& name : UiIconPainter::Names())
+    _out.Write("Assets/UI/" + name + ".png", ImageCodec::EncodePng(UiIconPainter::Paint(name)));
+  _out.Write("Assets/UI/logo.png", ImageCodec::EncodePng(LogoPainter::Paint()));
+}
+
+void AssetGenerator::WriteSounds() {
+  _out.Write("Sounds/press.wav", WavWriter::EncodeMono16(ButtonSounds::Press(), ButtonSounds::kSampleRate));
+  _out.Write("Sounds/rollover.wav", WavWriter::EncodeMono16(ButtonSounds::Rollover(), ButtonSounds::kSampleRate));
+}
+
+void AssetGenerator::RenderWorldAssets() {
+  SceneStudio studio;
+  TextPainter text(_paths.fonts);
+  CataloguePictures pictures(studio, text);
+
+  Image equipmentIcon;
+  Image firstEquipmentPicture;
+  std::vector<KeyedPicture> all = pictures.Equipment();
+  for (KeyedPicture& p : pictures.Castle()) all.push_back(std::move(p));
+  for (const KeyedPicture& p : all) {
+    _out.Write(p.key, p.jpeg ? ImageCodec::EncodeJpeg(p.image, kJpegQuality) : ImageCodec::EncodePng(p.image));
+    if (p.key.ends_with("/1/icon.png")) equipmentIcon = p.image;
+    if (p.key.ends_with("/1/\xD0\xA1\xD0\x9A\xD0\xA0/1.jpg")) firstEquipmentPicture = p.image;
+  }
+
+  GuidePainter guide(text, {firstEquipmentPicture, equipmentIcon, pictures.WorldIcon(960, 540),
+                            pictures.PlayingWithEquipment(GuidePainter::kWidth, GuidePainter::kHeight)});
+  for (int step = 1; step <= GuidePainter::kSteps; ++step)
+    _out.Write("Assets/Guide/" + std::to_string(step) + ".png", ImageCodec::EncodePng(guide.Step(step)));
+
+  _out.Write("addons/1/brankovar.mcaddon", McaddonWriter::Build(Scaled(equipmentIcon, 256, 256)));
+  _out.Write("addons/2/Vellmoor_BKV.mcworld", McworldWriter::Build(pictures.WorldIcon(800, 450)));
+}
+
+}  // namespace assetgen

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+
+#include "OutputTree.h"
+
+namespace assetgen {
+
+// Writes the whole packaged-assets folder: fonts, content tables, flags, interface icons and
+// logo, button sounds, the catalogue's icons and pictures, the guide's pictures and the two
+// add-on files.
+class AssetGenerator {
+ public:
+  struct Paths {
+    std::filesystem::path output;
+    std::filesystem::path content;  // the repository's content/ folder (may be absent)
+    std::filesystem::path fonts;    // folder with DejaVuSans.ttf and DejaVuSans-Bold.ttf
+  };
+
+  explicit AssetGenerator(Paths paths);
+
+  // Throws std::runtime_error with a message meant for the build log.
+  void Run();
+  const OutputTree& Output() const { return _out; }
+
+ private:
+  void CopyFonts();
+  void PaintInterface();
+  void WriteSounds();
+  void RenderWorldAssets();
+
+  Paths _paths;
+  OutputTree _out;
+};
+
+}  // namespace assetgen

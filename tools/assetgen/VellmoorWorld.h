@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "ArmouryYardBuilder.h"
+#include "VoxelWorld.h"
+
+namespace assetgen {
+
+// The world of Vellmoor: a walled castle with a keep, a moat and a gate on a plateau, a village
+// and fields to the south-west, the Brankovar armoury yard to the south-east, a lake to the east,
+// forests, and mountains around the edge. Built from fixed seeds, lit and ready to render.
+class VellmoorWorld {
+ public:
+  static constexpr int kGround = 40;  // top block of the castle plateau
+  static constexpr int kCastleX = 144, kCastleZ = 140;
+  static constexpr int kWallHalf = 28;     // walls run at centre +- this
+  static constexpr int kWallHeight = 13;
+
+  static std::unique_ptr<VoxelWorld> Build();
+  static ArmouryYardBuilder::Layout Yard() { return ArmouryYardBuilder::DefaultLayout(); }
+};
+
+}  // namespace assetgen

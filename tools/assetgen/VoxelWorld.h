@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "BlockTypes.h"
+#include "Vec3.h"
+
+namespace assetgen {
+
+// One palette colour for detailed (1/16 block) voxels; emission makes it glow.
+struct MicroColour {
+  Vec3 colour;
+  float emission = 0;
+};
+
+// The voxel world: a grid of blocks, where any air cell may instead hold a 16^3 grid of
+// "micro" voxels for things smaller than a block (figures, weapons, banners, torches).
+// A micro voxel is 0 (empty), a block id (1..255, textured like that block) or 256 + a palette index.
+class VoxelWorld {
+ public:
+  static constexpr int kMicro = 16;
+  using MicroCell = std::array<uint16_t, kMicro * kMicro * kMicro>;
+
+  VoxelWorld(int sizeX, int sizeY, int sizeZ);
+
+  int SizeX() const { return _sx; }
+  int SizeY() const { return _sy; }
+  int SizeZ() const { return _sz; }
+  bool InBounds(int x, int y, int z) const { return x >= 0 && y >= 0 && z >= 0 && x < _sx && y < _sy && z < _sz; }
+
+  // Raw cell: a block id, or kMicroFlag | index of a micro cell.
+  static constexpr uint16_t kMicroFlag = 0x8000;
+  uint16_t Cell(int x, int y, int z) const { return _cells[Index(x, y, z)]; }
+  Block GetBlock(int x, int y, int z) const;  // Air outside the world and for micro cells
+  void SetBlock(int x, int y, int z, Block block);
+  void FillBox(int x0, int y0, int z0, int x1, int y1, int z1, Block block);  // inclusive corners
+  // Top-most y with a solid block in the column, or -1.
+  int SurfaceY(int x, int z) const;
+
+  uint16_t PaletteIndex(const MicroColour& colour);
+  const MicroColour& Palette(uint16_t microValue) const { return _palette[microValue - 256]; }
+  // In micro units (block * 16 + sub-voxel). Ignored where the cell holds a full block.
+  void SetMicro(int mx, int my, int mz, uint16_t value);
+  void SetMicroColour(int mx, int my, int mz, const Vec3& colour, float emission = 0) {
+    SetMicro(mx, my, mz, PaletteIndex({colour, emission}));
+  }
+  const MicroCell& Micro(uint16_t cell) const { return _micro[cell & ~kMicroFlag]; }
+  static uint16_t MicroAt(const MicroCell& m, int x, int y, int z) { return m[static_cast<size_t>((y * kMicro + z) * kMicro + x)]; }
+  uint8_t MicroEmission(uint16_t cell) const { return _microEmission[cell & ~kMicroFlag]; }
+
+  // Sky and block light levels (0..15), valid after VoxelLighting ran.
+  uint8_t SkyLight(int x, int y, int z) const;
+  uint8_t BlockLight(int x, int y, int z) const;
+  void SetLight(size_t index, uint8_t sky, uint8_t block) { _light[index] = static_cast<uint8_t>((sky << 4) | block); }
+  size_t Index(int x, int y, int z) const {
+    return (static_cast<size_t>(y) * static_cast<size_t>(_sz) + static_cast<size_t>(z)) * static_cast<size_t>(_sx) +
+           static_cast<size_t>(x);
+  }
+
+ private:
+  int _sx, _sy, _sz;
+  std::vector<uint16_t> _cells;
+  std::vector<uint8_t> _light;
+  std::vector<MicroCell> _micro;
+  std::vector<uint8_t> _microEmission;
+  std::vector<MicroColour> _palette;
+  std::map<std::tuple<int, int, int, int>, uint16_t> _paletteLookup;
+};
+
+}  // namespace assetgen
