@@ -1,0 +1,72 @@
+#include "engine/sdk/Analytics.h"
+
+#include <cxxabi.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <memory>
+#include <typeinfo>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Time.h"
+#include "engine/sdk/SimulatorRecord.h"
+
+namespace engine::sdk {
+namespace {
+
+std::string TypeName(const std::exception& exception) {
+  const char* mangled = typeid(exception).name();
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+  return status == 0 && demangled ? demangled.get() : mangled;
+}
+
+std::string UtcNow() {
+  std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+  return text;
+}
+
+}  // namespace
+
+Analytics& Analytics::Instance() {
+  static Analytics analytics;
+  return analytics;
+}
+
+std::filesystem::path Analytics::ReportsFile() { return Paths::DataDir() / "analytics" / "reports.jsonl"; }
+
+void Analytics::ReportUnhandledException(const std::exception& exception) {
+  Append("exception", TypeName(exception), exception.what(), "");
+}
+
+void Analytics::ReportError(const std::string& message, const std::string& stackTrace) {
+  Append("error", "", message, stackTrace);
+}
+
+void Analytics::Append(const std::string& kind, const std::string& type, const std::string& message,
+                       const std::string& stackTrace) {
+  SimulatorRecord::Main().Add("analytics", kind, message);
+  nlohmann::json line = {{"kind", kind}, {"message", message}, {"stackTrace", stackTrace},
+                         {"time", UtcNow()},  {"runTime", Time::UnscaledTime()}};
+  if (!type.empty()) line["type"] = type;
+  std::filesystem::path file = ReportsFile();
+  std::lock_guard lock(_mutex);
+  std::error_code ec;
+  std::filesystem::create_directories(file.parent_path(), ec);
+  std::ofstream out(file, std::ios::binary | std::ios::app);
+  // Invalid UTF-8 in a message is replaced rather than losing the report.
+  out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+  out.flush();
+  if (!out) Log::Warning("Analytics could not write its report to " + file.string());
+}
+
+}  // namespace engine::sdk

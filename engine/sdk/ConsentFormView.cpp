@@ -1,0 +1,63 @@
+#include "engine/sdk/ConsentFormView.h"
+
+#include <string>
+
+#include "engine/host/HostRoot.h"
+#include "engine/sdk/SdkWidgets.h"
+
+namespace engine::sdk {
+
+using namespace widgets;
+
+namespace {
+
+constexpr Color kInk{0.11f, 0.12f, 0.16f, 1.0f};
+constexpr Color kMuted{0.36f, 0.39f, 0.45f, 1.0f};
+constexpr Color kBlue{0.10f, 0.45f, 0.91f, 1.0f};
+
+void Decide(ConsentFormView* view, bool consented) {
+  if (!view->onDecision) return;
+  auto handler = view->onDecision;  // the handler closes the form
+  handler(consented);
+}
+
+}  // namespace
+
+ConsentFormView* ConsentFormView::Build() {
+  GameObject* host = HostRoot::Create();
+  GameObject* root = Stretch("ConsentForm", host);
+  root->AddComponent<ui::Image>()->color = Color(0.0f, 0.0f, 0.0f, 0.65f);
+  auto* view = root->AddComponent<ConsentFormView>();
+
+  GameObject* card = Box("card", root, Vec2::Half(), Vec2::Half(), {}, {940.0f, 1240.0f});
+  Panel(card, Color(1.0f, 1.0f, 1.0f, 1.0f), 40.0f, true);
+
+  Label(Box("titleText", card, {0.5f, 1}, {0.5f, 1}, {0.0f, -110.0f}, {820.0f, 90.0f}), "Your privacy matters", 58.0f,
+        kInk, TextAnchor::MiddleCenter, true);
+  auto* intro = Label(Box("introText", card, {0.5f, 1}, {0.5f, 1}, {0.0f, -250.0f}, {820.0f, 140.0f}),
+                      "This app asks for your consent to use your personal data to:", 38.0f, kMuted);
+  intro->wrap = true;
+
+  const char* purposes[] = {"Show personalised advertising", "Measure advertising performance",
+                            "Develop and improve services"};
+  for (int i = 0; i < 3; ++i) {
+    GameObject* row = Box("purpose", card, {0.5f, 1}, {0.5f, 1}, {0.0f, -390.0f - 90.0f * i}, {760.0f, 80.0f});
+    Label(row, std::string("\xE2\x80\xA2  ") + purposes[i], 38.0f, kInk, TextAnchor::MiddleLeft);  // •
+  }
+  auto* fine = Label(Box("noteText", card, {0.5f, 1}, {0.5f, 1}, {0.0f, -720.0f}, {820.0f, 110.0f}),
+                     "You can change your choice at any time in the app's privacy settings.", 32.0f, kMuted);
+  fine->wrap = true;
+
+  view->consentButton = PillButton("consentButton", card, {0.5f, 0.0f}, {0.0f, 290.0f}, {760.0f, 130.0f}, "Consent",
+                                   kBlue, Color::White(), 46.0f);
+  view->doNotConsentButton = PillButton("doNotConsentButton", card, {0.5f, 0.0f}, {0.0f, 130.0f}, {760.0f, 130.0f},
+                                        "Do not consent", Color(0.92f, 0.94f, 0.97f, 1.0f), kBlue, 46.0f);
+  view->consentButton->onClick.Add([view] { Decide(view, true); });
+  view->doNotConsentButton->onClick.Add([view] { Decide(view, false); });
+  HostRoot::KeepOnTop();
+  return view;
+}
+
+void ConsentFormView::Close() { GameObject::Destroy(&gameObject()); }
+
+}  // namespace engine::sdk

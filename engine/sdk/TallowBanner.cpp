@@ -1,0 +1,129 @@
+#include "engine/sdk/TallowBanner.h"
+
+#include "engine/runtime/FramePump.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/sdk/BannerAdObject.h"
+#include "engine/sdk/LoadPlan.h"
+#include "engine/sdk/SdkThread.h"
+#include "engine/sdk/SimulatorConfig.h"
+#include "engine/sdk/SimulatorRecord.h"
+#include "engine/sdk/TallowAds.h"
+
+namespace engine::sdk {
+namespace {
+
+struct State {
+  TallowBannerPosition position = TallowBannerPosition::TopCenter;
+  bool loaded = false;
+  bool visible = false;
+  uint64_t generation = 0;  // a new Load supersedes the refreshes of the previous one
+  Ref<GameObject> object;
+};
+
+State& Current() {
+  static State state;
+  static const bool hooked = (FramePump::AddResetHook([] { state = State{}; }), true);
+  (void)hooked;
+  return state;
+}
+
+Vec2 AnchorOf(TallowBannerPosition position) {
+  switch (position) {
+    case TallowBannerPosition::TopLeft: return {0.0f, 1.0f};
+    case TallowBannerPosition::TopCenter: return {0.5f, 1.0f};
+    case TallowBannerPosition::TopRight: return {1.0f, 1.0f};
+    case TallowBannerPosition::BottomLeft: return {0.0f, 0.0f};
+    case TallowBannerPosition::BottomCenter: return {0.5f, 0.0f};
+    case TallowBannerPosition::BottomRight: return {1.0f, 0.0f};
+    case TallowBannerPosition::Center: return {0.5f, 0.5f};
+  }
+  return {0.5f, 0.5f};
+}
+
+void Apply() {
+  State& state = Current();
+  GameObject* object = state.object.Get();
+  if (object && object->IsDestroyed()) object = nullptr;
+  if (!state.loaded || !state.visible) {
+    if (object) object->SetActive(false);
+    return;
+  }
+  if (!object) {
+    object = BuildBannerAdObject("TallowBanner", AnchorOf(state.position), "Tallow Demo Studio",
+                                 Color(0.40f, 0.22f, 0.62f, 1.0f));
+    state.object = object;
+  }
+  Vec2 anchor = AnchorOf(state.position);
+  auto& t = object->Transform();
+  t.SetAnchors(anchor, anchor);
+  t.pivot = anchor;
+  t.anchoredPosition = {};
+  object->SetActive(true);
+}
+
+void Answer(const std::string& placementId, const TallowBannerLoadOptions& options, uint64_t generation) {
+  State& state = Current();
+  if (generation != state.generation) return;
+  FormatConfig config = CurrentSimulatorConfig().networkB.banner;
+  if (placementId != TallowBanner::kBannerPlacement) {
+    if (options.errorCallback) options.errorCallback("Placement " + placementId + " does not exist");
+    return;
+  }
+  if (auto code = LoadPlan::NextFailure("tallow.banner", config, static_cast<int>(TallowLoadError::NoFill))) {
+    bool known = *code >= 0 && *code <= static_cast<int>(TallowLoadError::Timeout);
+    TallowLoadError kind = known ? static_cast<TallowLoadError>(*code) : TallowLoadError::Unknown;
+    if (options.errorCallback) options.errorCallback(std::string(ToString(kind)) + " for placement " + placementId);
+    return;
+  }
+  state.loaded = true;
+  Apply();
+  if (options.loadCallback) options.loadCallback();
+  if (config.refreshAfter > 0.0) {
+    SdkThread::OnMainThread(config.refreshAfter, [placementId, options, generation] { Answer(placementId, options, generation); });
+  }
+}
+
+}  // namespace
+
+void TallowBanner::SetPosition(TallowBannerPosition position) {
+  SimulatorRecord::Main().Add("tallow", "bannerPosition", ToString(position));
+  Current().position = position;
+  Apply();
+}
+
+void TallowBanner::Load(const std::string& placementId, const TallowBannerLoadOptions& options) {
+  SimulatorRecord::Main().Add("tallow", "load", placementId);
+  State& state = Current();
+  uint64_t generation = ++state.generation;
+  if (!TallowAds::IsInitialized()) {
+    SdkThread::OnMainThread(0.0, [options] {
+      if (options.errorCallback) options.errorCallback("Tallow Ads is not initialized");
+    });
+    return;
+  }
+  double latency = CurrentSimulatorConfig().networkB.banner.loadLatency;
+  SdkThread::OnMainThread(latency, [placementId, options, generation] { Answer(placementId, options, generation); });
+}
+
+void TallowBanner::Show(const std::string& placementId) {
+  SimulatorRecord::Main().Add("tallow", "bannerShow", placementId);
+  Current().visible = true;
+  Apply();
+}
+
+void TallowBanner::Hide(bool destroy) {
+  SimulatorRecord::Main().Add("tallow", "bannerHide", destroy ? "destroy" : "");
+  State& state = Current();
+  state.visible = false;
+  if (destroy) {
+    state.loaded = false;
+    ++state.generation;
+  }
+  Apply();
+}
+
+TallowBannerPosition TallowBanner::Position() { return Current().position; }
+bool TallowBanner::IsLoaded() { return Current().loaded; }
+
+}  // namespace engine::sdk
