@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -29,6 +30,8 @@ std::atomic<bool> gQuitRequested{false};
 // Automation answers own standard output: anything else that writes there (a library, a stray
 // printf) is sent to standard error instead, so the answer stream stays one JSON line per command.
 std::FILE* TakeStdoutForAnswers() {
+  // A reader that goes away must end the run normally (with the save), not kill it.
+  std::signal(SIGPIPE, SIG_IGN);
   std::fflush(stdout);
   int answers = dup(STDOUT_FILENO);
   if (answers < 0) return stdout;

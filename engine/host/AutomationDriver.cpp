@@ -97,7 +97,8 @@ int AutomationDriver::Run(std::istream& in, std::FILE* out) {
     std::string answer = Execute(line).dump(-1, ' ', false, json::error_handler_t::replace);
     std::fputs(answer.c_str(), out);
     std::fputc('\n', out);
-    std::fflush(out);
+    // Nobody reads the answers any more: end the run as at the end of input.
+    if (std::fflush(out) != 0 || std::ferror(out)) break;
     if (Application::QuitRequested()) break;  // the app itself asked to end
   }
   if (!_quit) {
@@ -217,7 +218,7 @@ json AutomationDriver::Tree(std::string_view args) {
 }
 
 json AutomationDriver::Find(std::string_view args) {
-  if (args.empty() || args.find_first_of(" \t/") != std::string_view::npos) throw CommandError("usage: find NAME");
+  if (args.empty() || args.find('/') != std::string_view::npos) throw CommandError("usage: find NAME");
   json paths = json::array();
   for (GameObject* object : FindAllByName(args)) paths.push_back(FullPath(*object));
   json answer = Ok();

@@ -154,6 +154,14 @@ bool SdlPainter::AsCopyQuad(const SDL_Vertex* v, const int* tri, int vertexCount
     t[level] = p.tex_coord.y;
   }
   if (!(have[0] && have[1] && have[2] && have[3])) return false;
+  // The two triangles must meet along a diagonal, or they leave part of the rectangle uncovered.
+  int shared[2], sharedCount = 0;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 3; j < 6; ++j)
+      if (tri[i] == tri[j] && sharedCount < 2) shared[sharedCount++] = tri[i];
+  if (sharedCount != 2 || Near(v[shared[0]].position.x, v[shared[1]].position.x) ||
+      Near(v[shared[0]].position.y, v[shared[1]].position.y))
+    return false;
   for (int c : corners) {
     const SDL_Vertex& p = v[c];
     int side = Near(p.position.x, x1) ? 1 : 0, level = Near(p.position.y, y1) ? 1 : 0;
