@@ -7,10 +7,18 @@
 #include "app/core/MainInstaller.h"
 #include "app/core/RootCanvas.h"
 #include "app/core/ScreenController.h"
+#include "app/layouts/InstructionScreenLayout.h"
 #include "app/layouts/MainMenuScreenLayout.h"
+#include "app/layouts/NewModuleScreenLayout.h"
+#include "app/layouts/PrivacyPolicyScreenLayout.h"
+#include "app/layouts/SettingsScreenLayout.h"
 #include "app/layouts/StartGameScreenLayout.h"
 #include "app/layouts/Style.h"
+#include "app/screens/Instructions/InstructionScreenInstaller.h"
 #include "app/screens/MainMenu/MainMenuScreenInstaller.h"
+#include "app/screens/NewModule/NewModuleScreenInstaller.h"
+#include "app/screens/PrivacyPolicy/PrivacyPolicyScreenInstaller.h"
+#include "app/screens/Settings/SettingsScreenInstaller.h"
 #include "app/screens/StartGame/StartGameScreenInstaller.h"
 #include "app/systems/AudioSystem.h"
 #include "app/systems/DataPersistenceManager.h"
@@ -76,7 +84,17 @@ void BuildAppScene(const engine::HostOptions&) {
   startInstaller->startGameScreenView = startView;
   auto* menuInstaller = installers->AddComponent<MainMenuScreenInstaller>();
   menuInstaller->mainMenuScreenView = BuildMainMenuScreenView;
-  mainInstaller->screenInstallers = {startInstaller, menuInstaller};
+  auto* settingsInstaller = installers->AddComponent<SettingsScreenInstaller>();
+  settingsInstaller->settingsScreenView = BuildSettingsScreenView;
+  auto* privacyInstaller = installers->AddComponent<PrivacyPolicyScreenInstaller>();
+  privacyInstaller->privacyPolicyScreenView = BuildPrivacyPolicyScreenView;
+  // The instructions are built from the template in the installer's new-module field.
+  auto* instructionInstaller = installers->AddComponent<InstructionScreenInstaller>();
+  instructionInstaller->instructionScreenView = BuildInstructionScreenView;
+  auto* newModuleInstaller = installers->AddComponent<NewModuleScreenInstaller>();
+  newModuleInstaller->newModuleScreenView = BuildNewModuleScreenView;
+  mainInstaller->screenInstallers = {startInstaller,   menuInstaller,        settingsInstaller,
+                                     privacyInstaller, instructionInstaller, newModuleInstaller};
 
   // The container lives for the whole run, as the scene does.
   static std::unique_ptr<engine::DiContainer> container;
