@@ -51,8 +51,6 @@ void Time::Reset(double unscaledNow) {
   auto& s = State();
   s = TimeState{};
   s.unscaledTime = unscaledNow;
-  // The first frame after a reset measures from the reset, so fixed frames are exact from the start.
-  s.started = true;
 }
 
 RealClock::RealClock()

@@ -21,7 +21,11 @@ namespace {
 
 struct Pumped : ::testing::Test {
   engine::FramePump pump;
-  void SetUp() override { engine::TweenManager::Attach(pump.Loop()); }
+  // One frame first: the clock is then under way and every later frame is exactly 1/60 s.
+  void SetUp() override {
+    engine::TweenManager::Attach(pump.Loop());
+    pump.Frame();
+  }
 };
 
 struct NullController : IScreenController {
