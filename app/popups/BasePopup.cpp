@@ -3,6 +3,7 @@
 #include "app/core/RootCanvas.h"
 #include "engine/di/DiContainer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/Sequence.h"
 #include "engine/tween/TweenFactories.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/CanvasGroup.h"
@@ -36,13 +37,13 @@ engine::Task<void> BasePopup::Open(std::any) {
   AddBackground();
   auto* group = gameObject().GetOrAddComponent<engine::ui::CanvasGroup>();
   auto& transform = gameObject().Transform();
-  auto lifetime = DestroyToken();
-  auto fade = FadeGroup(group, 1.0f, showHideTime);
-  co_await fade->AsTask(lifetime);
-  auto grow = engine::ScaleTo(transform, kOverScale, showHideTime);
-  co_await grow->AsTask(lifetime);
-  auto settle = engine::ScaleTo(transform, 1.0f, showHideTime);
-  co_await settle->AsTask(lifetime);
+  // One timeline, so the three steps follow each other without a frame between them.
+  auto sequence = engine::Sequence::Create();
+  sequence->Append(FadeGroup(group, 1.0f, showHideTime));
+  sequence->Append(engine::ScaleTo(transform, kOverScale, showHideTime));
+  sequence->Append(engine::ScaleTo(transform, 1.0f, showHideTime));
+  sequence->SetLink(DestroyToken());
+  co_await sequence->AsTask();
   if (!_isClosing) SetInteractable(true);
 }
 
@@ -53,12 +54,12 @@ engine::Task<void> BasePopup::Close() {
   RemoveBackground();
   auto* group = gameObject().GetOrAddComponent<engine::ui::CanvasGroup>();
   auto& transform = gameObject().Transform();
-  auto lifetime = DestroyToken();
-  auto grow = engine::ScaleTo(transform, kOverScale, showHideTime);
-  co_await grow->AsTask(lifetime);
-  FadeGroup(group, 0.0f, showHideTime);
-  auto shrink = engine::ScaleTo(transform, kCloseScale, showHideTime);
-  co_await shrink->AsTask(lifetime);
+  auto sequence = engine::Sequence::Create();
+  sequence->Append(engine::ScaleTo(transform, kOverScale, showHideTime));
+  sequence->Append(engine::ScaleTo(transform, kCloseScale, showHideTime));
+  sequence->Join(FadeGroup(group, 0.0f, showHideTime));
+  sequence->SetLink(DestroyToken());
+  co_await sequence->AsTask();
   gameObject().SetActive(false);
   // The waiters resume inside this call, while the popup still exists, and read its outcome.
   if (auto tcs = _tcs) tcs->TrySetResult(true);
