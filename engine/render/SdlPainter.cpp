@@ -369,7 +369,7 @@ void SdlPainter::DrawText(const TextLayout& layout, const Affine2& m, Color colo
       Vec2 corners[4] = {tl + Vec2{0, -heightUnits}, tl, tl + Vec2{widthUnits, 0}, tl + Vec2{widthUnits, -heightUnits}};
       const float uvs[4][2] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
       SDL_Vertex v[4];
-      SDL_Color sc{255, 255, 255, 255};
+      SDL_Color sc = ToSdl(c);  // geometry takes its tint from the vertices, not the texture's mods
       for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{ToPixel(m.Apply(corners[i])), sc, SDL_FPoint{uvs[i][0], uvs[i][1]}};
       const int idx[6] = {0, 1, 2, 0, 2, 3};
       SDL_RenderGeometry(_renderer, entry.texture, v, 4, idx, 6);

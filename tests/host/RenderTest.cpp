@@ -165,9 +165,19 @@ TEST_F(RenderTest, TextDrawsInsideItsRectAndAMissingFontDrawsNothing) {
   EXPECT_NEAR((y0 + y1) / 2.0, 50.0, 4.0);
   EXPECT_NEAR(y1 - y0, 29, 5);
 
+  // Rotated text goes through triangles, which take their colour from the vertices.
+  o->Transform().localRotationZ = 10;
+  text->color = Color(0, 0, 0);
+  root->GetComponentInChildren<ui::Image>()->color = Color(1, 1, 1);
+  s = Draw();
+  int dark = 0;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 200; ++x) dark += At(s, x, y).r < 100 ? 1 : 0;
+  EXPECT_GT(dark, 200);
+
   text->fontPath = "/no/such/font.ttf";
   s = Draw();
-  EXPECT_EQ(At(s, 100, 50).r, 0);
+  EXPECT_EQ(At(s, 100, 50).r, 255);  // the white background alone
 }
 
 TEST_F(RenderTest, ScreenshotRoundTrip) {
