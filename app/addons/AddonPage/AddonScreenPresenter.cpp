@@ -30,6 +30,8 @@ void AddonScreenPresenter::OnBackButtonClicked() {
 void AddonScreenPresenter::OnVersionsButtonClicked() { _addonScreenModel->OpenVersionsPopup(); }
 
 void AddonScreenPresenter::OnInstallButtonClicked() {
+  // Without a record there is nothing to install: no ad, no dialog.
+  if (!_addonScreenModel->AddonData()) return;
   switch (_addonScreenModel->RewardAdType()) {
     case RewardAdType::InterAd:
       ShowInterAdWithRewardAction();

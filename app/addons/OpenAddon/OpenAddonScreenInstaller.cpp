@@ -7,10 +7,10 @@ namespace app {
 
 void OpenAddonScreenInstaller::InstallBindings(engine::DiContainer& container) {
   container.Bind<OpenAddonScreenModel>()
-      .AsTransient([](engine::DiContainer& c) {
+      .AsTransient([this](engine::DiContainer& c) {
         return std::make_shared<OpenAddonScreenModel>(c.Resolve<IScreenController>().get(),
                                                       c.Resolve<OpenAddonScreenPresenter>(),
-                                                      c.Resolve<PopupHub>().get());
+                                                      c.Resolve<PopupHub>().get(), fileLoaderFactory);
       })
       .As<IScreenModel>();
   container.Bind<OpenAddonScreenPresenter>().AsTransient([](engine::DiContainer& c) {
