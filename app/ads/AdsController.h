@@ -52,6 +52,11 @@ class AdsController : public engine::Component {
   app::CorvidController* CorvidController() const { return _corvidController.get(); }
   app::TallowController* TallowController() const { return _tallowController.get(); }
   bool IsAdShowing() const { return _isAdShowing; }
+  // The waterfalls (they exist from wake-up on).
+  AppOpenAdWaterfall& AppOpenWaterfall() { return *_appOpenAd; }
+  BannerAdWaterfall& BannerWaterfall() { return *_bannerAd; }
+  InterAdWaterfall& InterWaterfall() { return *_interAd; }
+  RewardAdWaterfall& RewardWaterfall() { return *_rewardAd; }
 
   void Awake() override;
   void Start() override;

@@ -78,18 +78,25 @@ FullscreenAdView* FullscreenAdView::Build(const FullscreenAdLook& look) {
   Panel(close, Color(0.0f, 0.0f, 0.0f, 0.6f), 62.0f);
   Label(Stretch("label", close), "\xC3\x97", 84.0f, kWhite, TextAnchor::MiddleCenter, true);  // ×
   view->closeButton = close->AddComponent<ui::Button>();
-  view->closeButton->onClick.Add([view] { Fire(view->onClose); });
+  view->closeButton->onClick.Add([view] {
+    if (!view->IsClosed()) Fire(view->onClose);
+  });
 
   if (look.skippable) {
     view->skipButton = PillButton("skipButton", root, {0.5f, 0.0f}, {0.0f, 110.0f}, {360.0f, 112.0f}, "Skip",
                                   Color(1.0f, 1.0f, 1.0f, 0.92f), kInk);
-    view->skipButton->onClick.Add([view] { Fire(view->onSkip); });
+    view->skipButton->onClick.Add([view] {
+      if (!view->IsClosed()) Fire(view->onSkip);
+    });
   }
   HostRoot::KeepOnTop();
   return view;
 }
 
-void FullscreenAdView::Close() { GameObject::Destroy(&gameObject()); }
+void FullscreenAdView::Close() {
+  _closed = true;
+  GameObject::Destroy(&gameObject());
+}
 
 void FullscreenAdView::ShowRemaining() {
   if (!countdownText) return;
@@ -105,7 +112,7 @@ void FullscreenAdView::ShowRemaining() {
 }
 
 void FullscreenAdView::Update() {
-  if (!IsRewarded() || _rewardGranted) return;
+  if (!IsRewarded() || _rewardGranted || _closed) return;
   if (Time::UnscaledTime() - _shownAt + 1e-9 >= _rewardAfter) {
     _rewardGranted = true;
     ShowRemaining();

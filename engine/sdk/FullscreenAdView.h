@@ -43,7 +43,9 @@ class FullscreenAdView : public Component {
 
   bool IsRewarded() const { return _rewardAfter >= 0.0; }
   bool RewardGranted() const { return _rewardGranted; }
+  // Takes the overlay away; after this no handler fires and no reward comes.
   void Close();
+  bool IsClosed() const { return _closed; }
 
   void Update() override;
 
@@ -53,6 +55,7 @@ class FullscreenAdView : public Component {
   double _shownAt = 0.0;
   double _rewardAfter = -1.0;
   bool _rewardGranted = false;
+  bool _closed = false;
   int _shownSeconds = -1;
 };
 
