@@ -28,11 +28,16 @@ DecodeWorker::~DecodeWorker() {
   if (_thread.joinable()) _thread.join();
 }
 
-void DecodeWorker::Submit(std::function<void()> job) {
+void DecodeWorker::Submit(std::function<void()> job) { Enqueue(std::move(job), false); }
+
+void DecodeWorker::SubmitFirst(std::function<void()> job) { Enqueue(std::move(job), true); }
+
+void DecodeWorker::Enqueue(std::function<void()> job, bool first) {
   {
     std::lock_guard lock(_mutex);
     if (_stopping) return;
-    _jobs.push_back(std::move(job));
+    if (first) _jobs.push_front(std::move(job));
+    else _jobs.push_back(std::move(job));
     if (!_thread.joinable()) _thread = std::thread([this] { Run(); });
   }
   _wake.notify_one();

@@ -16,12 +16,16 @@ class DecodeWorker {
   ~DecodeWorker();
 
   void Submit(std::function<void()> job);
-  // Waits until every job submitted so far has run (tests, shutdown).
+  // Runs `job` before the jobs still waiting (the text tables go before a queue of pictures).
+  void SubmitFirst(std::function<void()> job);
+  // Waits until every job submitted so far has run. Tests, and virtual-time runs that want
+  // background results to land on the very next frame, call it before a frame.
   void Drain();
   std::thread::id ThreadId() const;
 
  private:
   DecodeWorker();
+  void Enqueue(std::function<void()> job, bool first);
   void Run();
 
   mutable std::mutex _mutex;

@@ -52,10 +52,20 @@ Task<void> LocalizationSettings::InitializationOperation() {
     _completion.emplace();
     const uint64_t generation = _generation;
     const std::filesystem::path dir = _contentDir ? *_contentDir : Paths::AssetsDir() / "content";
-    DecodeWorker::Shared().Submit([this, slot = _slot, generation, dir] {
+    {
+      std::lock_guard lock(_slot->mutex);
+      _slot->wanted = generation;
+    }
+    DecodeWorker::Shared().SubmitFirst([this, slot = _slot, generation, dir] {
+      auto stale = [&] {
+        std::lock_guard lock(slot->mutex);
+        return slot->wanted != generation;
+      };
+      if (stale()) return;
       auto database = LocalizationDatabase::Load(dir);
       {
         std::lock_guard lock(slot->mutex);
+        if (slot->wanted != generation) return;
         slot->database = std::move(database);
         slot->generation = generation;
       }
@@ -75,7 +85,7 @@ void LocalizationSettings::WaitForCompletion() {
 void LocalizationSettings::Finish(uint64_t generation) {
   if (generation != _generation || _initialized || !_started) return;
   {
-    // Jobs run in order, so a load of an earlier generation never lands after this one.
+    // Only the job of the wanted generation fills the slot.
     std::unique_lock lock(_slot->mutex);
     _slot->ready.wait(lock, [&] { return _slot->database && _slot->generation == generation; });
     _database = std::move(*_slot->database);

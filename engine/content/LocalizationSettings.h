@@ -93,7 +93,8 @@ class LocalizationSettings {
     std::mutex mutex;
     std::condition_variable ready;
     std::optional<LocalizationDatabase> database;
-    uint64_t generation = 0;
+    uint64_t generation = 0;  // of `database`
+    uint64_t wanted = 0;      // the load the settings wait for; older jobs drop their work
   };
 
   uint64_t _generation = 1;

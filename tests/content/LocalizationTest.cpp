@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <future>
 #include <sstream>
 
 #include "TempAssets.h"
@@ -274,4 +275,19 @@ TEST_F(LocalizationTest, LocalizedAssetsLoadForTheGivenLocaleWithFallback) {
   }
   ru.Release();
   pt.Release();
+}
+
+TEST_F(LocalizationTest, ReloadingWhileAnOlderLoadIsQueuedGetsTheNewTables) {
+  // Hold the worker so both loads queue up, the newer in front of the older.
+  std::promise<void> release;
+  std::shared_future<void> gate = release.get_future().share();
+  DecodeWorker::Shared().Submit([gate] { gate.wait(); });
+  Settings().InitializationOperation();
+  Settings().Unload();
+  assets.Write("content/strings/UI.txt", "table: UI\n[Hello]\nen: Hi again\nru: Снова привет\n");
+  Settings().InitializationOperation();
+  release.set_value();
+  DecodeWorker::Shared().Drain();  // both loads have run; had the older one landed last, the wait below would hang
+  Settings().WaitForCompletion();
+  EXPECT_EQ(LocalizedString("UI", "Hello").GetLocalizedString(), "Снова привет");
 }
