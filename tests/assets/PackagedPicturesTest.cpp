@@ -122,13 +122,13 @@ TEST(PackagedPictures, FlagsHaveTransparentRoundedCorners) {
 TEST(PackagedAssets, ButtonSoundsAre16BitMonoWaves) {
   for (const char* clip : {"Sounds/press.wav", "Sounds/rollover.wav"}) {
     SCOPED_TRACE(clip);
-    SDL_AudioSpec spec;
+    SDL_AudioSpec audio;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    ASSERT_NE(SDL_LoadWAV((kAssets + "/" + clip).c_str(), &spec, &buffer, &length), nullptr) << SDL_GetError();
-    EXPECT_EQ(spec.freq, 44100);
-    EXPECT_EQ(spec.channels, 1);
-    EXPECT_EQ(spec.format, AUDIO_S16LSB);
+    ASSERT_NE(SDL_LoadWAV((kAssets + "/" + clip).c_str(), &audio, &buffer, &length), nullptr) << SDL_GetError();
+    EXPECT_EQ(audio.freq, 44100);
+    EXPECT_EQ(audio.channels, 1);
+    EXPECT_EQ(audio.format, AUDIO_S16LSB);
     EXPECT_GT(length, 2000u);
     SDL_FreeWAV(buffer);
   }

@@ -54,6 +54,10 @@ ZipArchive::ZipArchive(const std::vector<uint8_t>& b) {
     const uint32_t packed = Le32(b, at + 20), size = Le32(b, at + 24);
     const uint32_t nameLen = Le16(b, at + 28), extraLen = Le16(b, at + 30), commentLen = Le16(b, at + 32);
     const uint32_t local = Le32(b, at + 42);
+    if (at + 46 + nameLen + extraLen + commentLen > b.size()) {
+      _errors.push_back("central directory entry " + std::to_string(i) + " runs past the end");
+      return;
+    }
     const std::string name(b.begin() + static_cast<long>(at + 46), b.begin() + static_cast<long>(at + 46 + nameLen));
     at += 46 + nameLen + extraLen + commentLen;
     if (!(flags & 0x0800)) _allUtf8 = false;
@@ -62,6 +66,10 @@ ZipArchive::ZipArchive(const std::vector<uint8_t>& b) {
       continue;
     }
     const uint32_t localNameLen = Le16(b, local + 26), localExtra = Le16(b, local + 28);
+    if (static_cast<size_t>(local) + 30 + localNameLen > b.size()) {
+      _errors.push_back(name + ": local header runs past the end");
+      continue;
+    }
     const std::string localName(b.begin() + static_cast<long>(local + 30),
                                 b.begin() + static_cast<long>(local + 30 + localNameLen));
     if (localName != name) _errors.push_back(name + ": local header names " + localName);

@@ -28,11 +28,12 @@ Image Scaled(const Image& image, int w, int h) {
 }
 }  // namespace
 
-AssetGenerator::AssetGenerator(Paths paths) : _paths(std::move(paths)), _out(_paths.output) {}
+AssetGenerator::AssetGenerator(Paths paths, Parts parts) : _paths(std::move(paths)), _parts(parts), _out(_paths.output) {}
 
 void AssetGenerator::Run() {
+  if (_parts.content) _out.MirrorFolder(_paths.content, "content");
+  if (!_parts.media) return;
   CopyFonts();
-  _out.MirrorFolder(_paths.content, "content");
   PaintInterface();
   WriteSounds();
   RenderWorldAssets();

@@ -16,8 +16,14 @@ class AssetGenerator {
     std::filesystem::path content;  // the repository's content/ folder (may be absent)
     std::filesystem::path fonts;    // folder with DejaVuSans.ttf and DejaVuSans-Bold.ttf
   };
+  // The copied content tables change often and the rendered media rarely, so the build runs
+  // them as separate steps.
+  struct Parts {
+    bool media = true;    // fonts, pictures, sounds, add-on files
+    bool content = true;  // the copy of content/
+  };
 
-  explicit AssetGenerator(Paths paths);
+  AssetGenerator(Paths paths, Parts parts);
 
   // Throws std::runtime_error with a message meant for the build log.
   void Run();
@@ -30,6 +36,7 @@ class AssetGenerator {
   void RenderWorldAssets();
 
   Paths _paths;
+  Parts _parts;
   OutputTree _out;
 };
 

@@ -1,5 +1,5 @@
 // assetgen: writes the packaged assets folder of Addon Crate.
-//   assetgen --out <assets dir> --content <content dir> --fonts <font dir>
+//   assetgen --out <assets dir> --content <content dir> --fonts <font dir> [--parts media|content|all]
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -8,6 +8,7 @@
 
 int main(int argc, char** argv) {
   assetgen::AssetGenerator::Paths paths;
+  assetgen::AssetGenerator::Parts parts;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (i + 1 >= argc) {
@@ -18,17 +19,20 @@ int main(int argc, char** argv) {
     if (arg == "--out") paths.output = value;
     else if (arg == "--content") paths.content = value;
     else if (arg == "--fonts") paths.fonts = value;
+    else if (arg == "--parts" && (value == "media" || value == "content" || value == "all"))
+      parts = {value != "content", value != "media"};
     else {
-      std::fprintf(stderr, "assetgen: error: unknown option %s\n", arg.c_str());
+      std::fprintf(stderr, "assetgen: error: unknown option %s %s\n", arg.c_str(), value.c_str());
       return 2;
     }
   }
-  if (paths.output.empty() || paths.fonts.empty()) {
-    std::fprintf(stderr, "usage: assetgen --out <assets dir> --content <content dir> --fonts <font dir>\n");
+  if (paths.output.empty() || (parts.media && paths.fonts.empty()) || (parts.content && paths.content.empty())) {
+    std::fprintf(stderr,
+                 "usage: assetgen --out <assets dir> --content <content dir> --fonts <font dir> [--parts media|content|all]\n");
     return 2;
   }
   try {
-    assetgen::AssetGenerator generator(paths);
+    assetgen::AssetGenerator generator(paths, parts);
     generator.Run();
     uintmax_t total = 0;
     for (const auto& entry : generator.Output().Written()) total += entry.size;
