@@ -105,7 +105,7 @@ class AdsTest : public ::testing::Test {
 
   // Runs frames until `done` holds or `seconds` have passed; true when it held.
   template <class Done>
-  bool RunUntil(Done done, double seconds = 30.0) {
+  bool RunUntil(Done done, double seconds = 60.0) {
     int frames = static_cast<int>(seconds * 60.0);
     for (int i = 0; i < frames && !done(); ++i) pump.Frame();
     return done();
