@@ -14,6 +14,7 @@ namespace {
 
 void Answer(double delay, const CorvidConsentForm::Callback& callback, std::optional<CorvidFormError> error) {
   SdkThread::OnOwnThread(delay, [callback, error] {
+    SimulatorRecord::Main().Add("consent", "answered", error ? "form error" : "form");
     if (callback) callback(error);
   });
 }

@@ -27,6 +27,7 @@ void CorvidConsentInformation::Update(const CorvidConsentRequestParameters& para
   Status();
   ConsentConfig config = CurrentSimulatorConfig().consent;
   SdkThread::OnOwnThread(config.latency, [config, onUpdated = std::move(onUpdated)] {
+    SimulatorRecord::Main().Add("consent", "answered", config.updateError ? "update error" : "update");
     if (config.updateError) {
       if (onUpdated) onUpdated(CorvidFormError{CorvidFormError::kInternalError, *config.updateError});
       return;
