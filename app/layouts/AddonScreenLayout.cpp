@@ -23,7 +23,8 @@ constexpr float kStripWidth = 1080.0f;
 constexpr float kStripHeight = 620.0f;
 
 ImagesScrollRect* BuildPictureStrip(engine::GameObject* root) {
-  auto* strip = Object("imagesScrollRect", root, {0, 1}, {1, 1}, {0, -230}, {0, kStripHeight}, {0.5f, 1.0f});
+  // Pages snap so that their centre lies on the strip's pivot: the pivot is the strip's centre.
+  auto* strip = Object("imagesScrollRect", root, {0, 1}, {1, 1}, {0, -230 - kStripHeight / 2}, {0, kStripHeight});
   auto* catcher = strip->AddComponent<engine::ui::Image>();
   catcher->color = {0, 0, 0, 0};  // the whole strip takes drags, between pictures too
   strip->AddComponent<engine::ui::RectMask2D>();
@@ -114,6 +115,7 @@ AddonScreenView* BuildAddonScreenView(engine::GameObject* parent) {
   view->installButton = install;
   view->imagesScrollRect = images;
   view->descriptionText = descriptionText;
+  view->descriptionScroll = descriptionScrollRect;
   return view;
 }
 

@@ -18,10 +18,11 @@ OpenAddonScreenView* BuildOpenAddonScreenView(engine::GameObject* parent) {
   ringImage->outlineWidth = 14;
   ringImage->outlineColor = kAccent;
   ringImage->raycastTarget = false;
-  auto* progress = Object("progressValueText", ring, {0, 0}, {1, 1}, {-30, 10}, {0, 0});
-  auto* progressText = Label(progress, "0", 220, kText, engine::TextAnchor::MiddleCenter, true);
-  auto* percent = Object("percentSign", ring, {1, 0.5f}, {1, 0.5f}, {-120, 0}, {120, 120});
-  Label(percent, "%", 80, kTextMuted, engine::TextAnchor::MiddleCenter, true);
+  // The number stays a bare integer; the sign beside it is decoration.
+  auto* progress = Object("progressValueText", ring, {0, 0}, {1, 1}, {-40, 10}, {-80, 0});
+  auto* progressText = Label(progress, "0", 200, kText, engine::TextAnchor::MiddleCenter, true);
+  auto* percent = Object("percentSign", ring, {1, 0.5f}, {1, 0.5f}, {-75, -30}, {90, 90});
+  Label(percent, "%", 64, kTextMuted, engine::TextAnchor::MiddleCenter, true);
 
   auto* open = Button("openAddonButton", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -260}, {820, 200}, "OpenAddon/Open",
                       kAccent, "Assets/UI/check.png");

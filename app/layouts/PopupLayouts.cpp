@@ -31,9 +31,7 @@ engine::ui::Text* BodyText(engine::GameObject* root, const std::string& name, en
 
 AddonVersionsPopup* BuildAddonVersionsPopup(engine::GameObject* parent) {
   auto* root = PopupRoot("AddonVersionsPopup", parent, {860, 1180}, "Popups/Versions/Title");
-  auto* subtitle = Object("subtitleText", root, {0, 1}, {1, 1}, {0, -170}, {-100, 70});
-  LocalizedLabel(subtitle, "UI", "AddonPage/SupportedVersions", 38, kTextMuted);
-  auto* versions = BodyText(root, "versionsText", {0, -230}, 700);
+  auto* versions = BodyText(root, "versionsText", {0, -190}, 760);
   versions->fontSize = 50;
   versions->color = kText;
   versions->lineSpacing = 1.05f;

@@ -9,6 +9,15 @@ void AddonScreenView::Initialize(AddonDtoPtr cardAddon) {
   SetAddonData();
 }
 
+engine::Task<void> AddonScreenView::Show() {
+  co_await UIView::Show();
+  // Measured while the view grew from nothing, the description may have been pushed off its start.
+  if (descriptionScroll) {
+    descriptionScroll->StopMovement();
+    descriptionScroll->SetVerticalNormalizedPosition(1.0f);
+  }
+}
+
 void AddonScreenView::SetAddonData() {
   if (!_cardAddonDto) return;
   if (imagesScrollRect) imagesScrollRect->LoadImages(_cardAddonDto->DescriptionSprites());
