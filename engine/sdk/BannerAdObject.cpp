@@ -24,6 +24,7 @@ GameObject* BuildBannerAdObject(const std::string& name, Vec2 anchor, const std:
   GameObject* open = Box("openBadge", banner, {1, 0.5f}, {1, 0.5f}, {-24.0f, 0.0f}, {200.0f, 84.0f}, {1, 0.5f});
   Panel(open, accent, 42.0f);
   Label(Stretch("label", open), "Open", 34.0f, Color::White(), TextAnchor::MiddleCenter, true);
+  banner->Transform().SetAsFirstSibling();  // below any full-screen ad or form the host shows
   HostRoot::KeepOnTop();
   return banner;
 }

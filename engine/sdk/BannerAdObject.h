@@ -9,6 +9,7 @@ namespace engine::sdk {
 // The standard banner as the simulated networks draw it under the "Host" root: 320x50 dp (960x150
 // canvas units), a white card with an "Ad" badge, "Test Ad" and the advertiser. `anchor` places it
 // on the screen (0.5, 0 for the bottom centre); it is also the pivot, so the banner sits inside.
+// Banners lie beneath every other thing the host draws.
 GameObject* BuildBannerAdObject(const std::string& name, Vec2 anchor, const std::string& advertiser, Color accent);
 
 }  // namespace engine::sdk
