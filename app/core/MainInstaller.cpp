@@ -1,6 +1,8 @@
 #include "app/core/MainInstaller.h"
 
+#include "app/addons/AddonProvider.h"
 #include "app/core/ApplicationService.h"
+#include "app/popups/PopupHub.h"
 #include "app/core/RootCanvas.h"
 #include "app/core/ScreenController.h"
 #include "app/core/ScreenTypeMapper.h"
@@ -23,12 +25,14 @@ void MainInstaller::InstallBindings(engine::DiContainer& container) {
   container.Bind<RootCanvas>().FromInstance(rootCanvas);
   container.Bind<AudioSystem>().FromInstance(audioSystem);
   container.Bind<DataPersistenceManager>().FromInstance(dataPersistenceManager);
+  container.Bind<PopupHub>().FromInstance(popupHub);
   BindServices(container);
   BindPopupHubFactories(container);
 }
 
 void MainInstaller::BindServices(engine::DiContainer& container) {
   container.Bind<ApplicationService>().FromInstance(applicationService).As<IApplicationService>().NonLazy();
+  container.Bind<AddonProvider>().AsSingle([](engine::DiContainer&) { return std::make_shared<AddonProvider>(); });
   container.Bind<TestLongInitializationService>().AsSingle(
       [](engine::DiContainer&) { return std::make_shared<TestLongInitializationService>(); });
 #ifdef HAS_ADS
@@ -36,7 +40,23 @@ void MainInstaller::BindServices(engine::DiContainer& container) {
 #endif
 }
 
-void MainInstaller::BindPopupHubFactories(engine::DiContainer&) {}
+void MainInstaller::BindPopupHubFactories(engine::DiContainer& container) {
+  container.Bind<LoadingQuitDialogPopupFactory>()
+      .AsTransient([t = loadingQuitDialogPopup](engine::DiContainer& c) {
+        return std::make_shared<LoadingQuitDialogPopupFactory>(c, t);
+      })
+      .NonLazy();
+  container.Bind<AdsDialogBoxPopupFactory>()
+      .AsTransient([t = adsDialogBoxPopup](engine::DiContainer& c) {
+        return std::make_shared<AdsDialogBoxPopupFactory>(c, t);
+      })
+      .NonLazy();
+  container.Bind<AddonVersionsPopupFactory>()
+      .AsTransient([t = addonVersionsPopup](engine::DiContainer& c) {
+        return std::make_shared<AddonVersionsPopupFactory>(c, t);
+      })
+      .NonLazy();
+}
 
 void MainInstaller::Build(engine::DiContainer& container, engine::GameObject* sceneRoot) {
   InstallBindings(container);

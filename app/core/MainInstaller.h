@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "app/core/ScreenInstaller.h"
@@ -14,6 +15,9 @@ class DataPersistenceManager;
 class ApplicationService;
 class AdsController;
 class PopupHub;
+class AddonVersionsPopup;
+class AdsDialogBoxPopup;
+class LoadingQuitDialogPopup;
 
 // Binds the scene's singletons and services, then lets every screen installer bind its screen.
 class MainInstaller : public engine::Component {
@@ -27,6 +31,10 @@ class MainInstaller : public engine::Component {
   ApplicationService* applicationService = nullptr;
   DataPersistenceManager* dataPersistenceManager = nullptr;
   std::vector<ScreenInstaller*> screenInstallers;
+  // Popup templates, one factory each.
+  std::function<AddonVersionsPopup*(engine::GameObject*)> addonVersionsPopup;
+  std::function<AdsDialogBoxPopup*(engine::GameObject*)> adsDialogBoxPopup;
+  std::function<LoadingQuitDialogPopup*(engine::GameObject*)> loadingQuitDialogPopup;
 
   void InstallBindings(engine::DiContainer& container);
   // Installs everything, resolves the eager bindings and injects the scene's components.

@@ -8,7 +8,22 @@
 #include "app/core/RootCanvas.h"
 #include "app/core/ScreenController.h"
 #include "app/layouts/InstructionScreenLayout.h"
+#include "app/addons/AddonList/AddonListScreenInstaller.h"
+#include "app/addons/AddonPage/AddonScreenInstaller.h"
+#include "app/addons/OpenAddon/OpenAddonScreenInstaller.h"
+#include "app/layouts/AddonCardLayout.h"
+#include "app/layouts/AddonListScreenLayout.h"
+#include "app/layouts/AddonScreenLayout.h"
 #include "app/layouts/MainMenuScreenLayout.h"
+#include "app/layouts/OpenAddonScreenLayout.h"
+#include "app/layouts/PopupLayouts.h"
+#include "app/popups/PopupHub.h"
+#include "engine/host/java/DesktopJavaPlatform.h"
+#include "engine/host/java/DesktopContentOpener.h"
+#include "app/ads/AdsController.h"
+#include "app/ads/ConsentFormRequester.h"
+#include "app/ads/GeneralAdSettings.h"
+#include "engine/ui/CanvasGroup.h"
 #include "app/layouts/NewModuleScreenLayout.h"
 #include "app/layouts/PrivacyPolicyScreenLayout.h"
 #include "app/layouts/SettingsScreenLayout.h"
@@ -40,10 +55,13 @@ engine::GameObject* Service(const char* name, engine::GameObject* parent) {
 
 }  // namespace
 
-void BuildAppScene(const engine::HostOptions&) {
+void BuildAppScene(const engine::HostOptions& options) {
+  engine::java::DesktopJavaPlatform::Install();
+  engine::java::DesktopContentOpener::SetCommand(options.opener);
   using engine::GameObject;
   AppConfig::SetCurrent(AppConfig::Load(engine::Paths::AssetsDir()));
   const auto& config = AppConfig::Current();
+  if (!options.locale.empty()) engine::LocalizationSettings::Instance().SetStartupLocale(options.locale);
   engine::LocalizationSettings::Instance().InitializationOperation();
 
   // Everything is built inactive, injected, then switched on, so start-up code sees its fields.
@@ -70,6 +88,7 @@ void BuildAppScene(const engine::HostOptions&) {
   persistence->useEncryption = config.saveUseEncryption;
   persistence->codeWord = config.saveCodeWord;
   auto* applicationService = Service("ApplicationService", services)->AddComponent<ApplicationService>();
+  auto* popupHub = Service("PopupHub", services)->AddComponent<PopupHub>();
 
   auto* startView = BuildStartGameScreenView(safeZone);
 
@@ -80,6 +99,17 @@ void BuildAppScene(const engine::HostOptions&) {
   mainInstaller->audioSystem = audioSystem;
   mainInstaller->dataPersistenceManager = persistence;
   mainInstaller->applicationService = applicationService;
+  mainInstaller->popupHub = popupHub;
+  auto* blocking = style::Stretch("AdsBlockingImage", root);
+  auto* blockingGroup = blocking->AddComponent<engine::ui::CanvasGroup>();
+  blockingGroup->alpha = 0;
+  blockingGroup->blocksRaycasts = false;
+  Service("ConsentFormRequester", services)->AddComponent<ConsentFormRequester>();
+  mainInstaller->adsController =
+      AdsController::Create(services, LoadAdSettings(engine::Paths::AssetsDir()), blockingGroup);
+  mainInstaller->addonVersionsPopup = BuildAddonVersionsPopup;
+  mainInstaller->adsDialogBoxPopup = BuildAdsDialogBoxPopup;
+  mainInstaller->loadingQuitDialogPopup = BuildLoadingQuitDialogPopup;
   auto* startInstaller = installers->AddComponent<StartGameScreenInstaller>();
   startInstaller->startGameScreenView = startView;
   auto* menuInstaller = installers->AddComponent<MainMenuScreenInstaller>();
@@ -93,8 +123,15 @@ void BuildAppScene(const engine::HostOptions&) {
   instructionInstaller->instructionScreenView = BuildInstructionScreenView;
   auto* newModuleInstaller = installers->AddComponent<NewModuleScreenInstaller>();
   newModuleInstaller->newModuleScreenView = BuildNewModuleScreenView;
+  auto* addonListInstaller = installers->AddComponent<AddonListScreenInstaller>();
+  addonListInstaller->addonListScreenView = BuildAddonListScreenView;
+  addonListInstaller->addonCardView = BuildAddonListCardView;
+  auto* addonInstaller = installers->AddComponent<AddonScreenInstaller>();
+  addonInstaller->addonListScreenView = BuildAddonScreenView;
+  auto* openAddonInstaller = installers->AddComponent<OpenAddonScreenInstaller>();
+  openAddonInstaller->openAddonScreenView = BuildOpenAddonScreenView;
   mainInstaller->screenInstallers = {startInstaller,   menuInstaller,        settingsInstaller,
-                                     privacyInstaller, instructionInstaller, newModuleInstaller};
+                                     privacyInstaller, instructionInstaller, newModuleInstaller, addonListInstaller, addonInstaller, openAddonInstaller};
 
   // The container lives for the whole run, as the scene does.
   static std::unique_ptr<engine::DiContainer> container;

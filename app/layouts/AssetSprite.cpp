@@ -1,5 +1,6 @@
 #include "app/layouts/AssetSprite.h"
 
+#include "engine/async/Scheduler.h"
 #include "engine/content/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -8,24 +9,26 @@
 namespace app {
 
 void AssetSprite::Start() {
-  if (key.empty()) return;
+  if (!key.empty()) Load();
+}
+
+engine::Task<void> AssetSprite::Load() {
   _handle = engine::AssetStore::Main().LoadAssetAsync<engine::Sprite>(key);
   auto handle = _handle;
-  auto token = DestroyToken();
-  auto* image = gameObject().GetComponent<engine::ui::Image>();
-  if (!handle.Operation()) return;
-  handle.Task().OnCompleted([handle, token, image] {
-    if (token.IsCancellationRequested()) return;
-    handle.Task().MarkObserved();
-    if (handle.Status() == engine::AsyncOperationStatus::Succeeded) {
-      if (image) {
-        image->SetSprite(handle.Result());
-        image->SetEnabled(true);
-      }
-    } else {
-      engine::Log::Error("Cannot load picture " + handle.Key());
-    }
-  });
+  engine::SpritePtr sprite;
+  try {
+    // Under the object's token: a view destroyed meanwhile is never touched again.
+    sprite = co_await engine::WithCancellation(handle.Task(), DestroyToken());
+  } catch (const engine::OperationCanceledException&) {
+    co_return;
+  } catch (const std::exception&) {
+    engine::Log::Error("Cannot load picture " + key);
+    co_return;
+  }
+  if (auto* image = gameObject().GetComponent<engine::ui::Image>()) {
+    image->SetSprite(sprite);
+    image->SetEnabled(true);
+  }
 }
 
 void AssetSprite::OnDestroy() {

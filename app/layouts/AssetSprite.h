@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/async/Task.h"
 #include "engine/content/AssetHandle.h"
 #include "engine/scene/Component.h"
 
@@ -16,6 +17,7 @@ class AssetSprite : public engine::Component {
   void OnDestroy() override;
 
  private:
+  engine::Task<void> Load();
   engine::SpriteHandle _handle;
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/layouts/AssetSprite.h"
 #include "app/layouts/LocalizedLabel.h"
+#include "app/layouts/ToggleStateView.h"
 #include "app/systems/ButtonSounds.h"
 #include "app/systems/ButtonZoom.h"
 #include "engine/audio/AudioClip.h"
@@ -137,13 +138,15 @@ engine::ui::Toggle* Switch(const std::string& name, GameObject* parent, Vec2 anc
   KeepLookWhenInert(toggle);
   auto* offObject = Object("offIcon", object, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {84, 84});
   Icon(offObject, offIcon);
-  // The "on" graphic covers the other icon while the toggle is on.
   auto* onObject = Object("onIcon", object, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-  auto* onBackground = Panel(onObject, {0.78f, 0.25f, 0.25f, 1.0f}, 75, false);
-  onBackground->raycastTarget = false;
+  Panel(onObject, {0.78f, 0.25f, 0.25f, 1.0f}, 75, false)->raycastTarget = false;
   auto* onGlyph = Object("glyph", onObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {84, 84});
   Icon(onGlyph, onIcon);
-  toggle->graphic = onBackground;
+  toggle->toggleTransition = engine::ui::ToggleTransition::None;
+  auto* stateView = object->AddComponent<ToggleStateView>();
+  stateView->toggle = toggle;
+  stateView->onObject = onObject;
+  stateView->offObject = offObject;
   return toggle;
 }
 

@@ -11,8 +11,8 @@ void ButtonSounds::Construct(AudioSystem* audioSystem) {
   if (_audioSystem) return;
   _audioSystem = audioSystem;
   _audioSource = gameObject().GetOrAddComponent<engine::AudioSource>();
-  _subscription = _audioSystem->OnSoundsVolumeChanged.Add([this](float volume) { ChangeVolume(volume); });
-  _audioSource->SetVolume(_audioSystem->SoundsVolume());
+  _subscription = audioSystem->OnSoundsVolumeChanged.Add([this](float volume) { ChangeVolume(volume); });
+  _audioSource->SetVolume(audioSystem->SoundsVolume());
 }
 
 void ButtonSounds::ChangeVolume(float volume) {
@@ -40,7 +40,8 @@ void ButtonSounds::PlayRolloverSound() {
 }
 
 void ButtonSounds::OnDestroy() {
-  if (_audioSystem && _subscription) _audioSystem->OnSoundsVolumeChanged.Remove(_subscription);
+  if (auto* audioSystem = _audioSystem.Get(); audioSystem && _subscription)
+    audioSystem->OnSoundsVolumeChanged.Remove(_subscription);
   _subscription = 0;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/di/DiContainer.h"
 #include "engine/di/Injectable.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace app {
 
@@ -26,7 +27,8 @@ class ButtonSounds : public engine::Component, public ISoundsVolumeObserver, pub
   void OnDestroy() override;
 
  private:
-  AudioSystem* _audioSystem = nullptr;
+  // The audio system may go first when the scene is torn down.
+  engine::Ref<AudioSystem> _audioSystem;
   engine::AudioSource* _audioSource = nullptr;
   engine::Event<float>::Id _subscription = 0;
 };

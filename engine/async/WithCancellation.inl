@@ -13,8 +13,13 @@ Task<T> WithCancellation(Task<T> task, CancellationToken token) {
     if (auto s = weak.lock()) s->TrySetException(std::make_exception_ptr(OperationCanceledException()));
   });
   auto inner = task.State();
-  inner->OnCompleted([state, inner, registration] {
+  // The inner state runs this callback itself, so it only needs a weak link back: a strong one
+  // would keep a never-completed inner task alive for ever.
+  std::weak_ptr<detail::TaskState<T>> weakInner = inner;
+  inner->OnCompleted([state, weakInner, registration] {
+    auto inner = weakInner.lock();
     registration->Unregister();
+    if (!inner) return;
     if (inner->IsFaulted()) {
       inner->MarkObserved();
       state->TrySetException(inner->Error());

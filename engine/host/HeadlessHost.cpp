@@ -12,6 +12,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/content/DecodeWorker.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransformUtility.h"
 
@@ -27,7 +28,11 @@ HeadlessHost::HeadlessHost(const HostOptions& options) : _options(options) { Twe
 
 HeadlessHost::~HeadlessHost() = default;
 
-void HeadlessHost::Frame() { _pump.Frame(); }
+void HeadlessHost::Frame() {
+  // Virtual time outruns the worker: let pending decodes land first so a run is the same every time.
+  DecodeWorker::Shared().Drain();
+  _pump.Frame();
+}
 
 GameObject* HeadlessHost::PointerDown(Vec2 screen) {
   auto& events = ui::EventSystem::Current();
