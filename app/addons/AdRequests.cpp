@@ -3,10 +3,7 @@
 #include <memory>
 #include <utility>
 
-#if __has_include("app/ads/AdsController.h")
 #include "app/ads/AdsController.h"
-#define HAS_ADS 1
-#endif
 
 namespace app {
 namespace {
@@ -40,12 +37,10 @@ void AdRequests::ShowInterAd(Done done) {
     handler(once);
     return;
   }
-#ifdef HAS_ADS
   if (auto* ads = AdsController::Instance()) {
     ads->ShowInterAd([once](AdsResult) { once(); });
     return;
   }
-#endif
   once();
 }
 
@@ -56,12 +51,10 @@ void AdRequests::ShowRewardAd(Done done) {
     handler(once);
     return;
   }
-#ifdef HAS_ADS
   if (auto* ads = AdsController::Instance()) {
     ads->ShowRewardAd([once](AdsResult) { once(); });
     return;
   }
-#endif
   once();
 }
 

@@ -9,10 +9,7 @@
 #include "app/screens/StartGame/TestLongInitializationService.h"
 #include "app/systems/AudioSystem.h"
 #include "app/systems/DataPersistenceManager.h"
-#if __has_include("app/ads/AdsController.h")
 #include "app/ads/AdsController.h"
-#define HAS_ADS 1
-#endif
 
 namespace app {
 
@@ -35,9 +32,7 @@ void MainInstaller::BindServices(engine::DiContainer& container) {
   container.Bind<AddonProvider>().AsSingle([](engine::DiContainer&) { return std::make_shared<AddonProvider>(); });
   container.Bind<TestLongInitializationService>().AsSingle(
       [](engine::DiContainer&) { return std::make_shared<TestLongInitializationService>(); });
-#ifdef HAS_ADS
   container.Bind<AdsController>().FromInstance(adsController).NonLazy();
-#endif
 }
 
 void MainInstaller::BindPopupHubFactories(engine::DiContainer& container) {
@@ -66,9 +61,7 @@ void MainInstaller::Build(engine::DiContainer& container, engine::GameObject* sc
   }
   container.ResolveEagerBindings();
   screenController->SetScreenTypeMapper(container.Resolve<ScreenTypeMapper>().get());
-#ifdef HAS_ADS
   if (adsController) adsController->SetScreenController(screenController);
-#endif
   container.InjectGameObject(sceneRoot);
 }
 

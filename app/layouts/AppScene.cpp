@@ -102,7 +102,9 @@ void BuildAppScene(const engine::HostOptions& options) {
   mainInstaller->popupHub = popupHub;
   auto* blocking = style::Stretch("AdsBlockingImage", root);
   auto* blockingGroup = blocking->AddComponent<engine::ui::CanvasGroup>();
-  blockingGroup->alpha = 0;
+  // Invisible; swallows touches only while network A's interstitial turns it on.
+  auto* blockingSurface = blocking->AddComponent<engine::ui::Image>();
+  blockingSurface->color = engine::Color::Clear();
   blockingGroup->blocksRaycasts = false;
   Service("ConsentFormRequester", services)->AddComponent<ConsentFormRequester>();
   mainInstaller->adsController =

@@ -11,6 +11,7 @@
 #include "app/addons/OpenAddon/OpenAddonScreenInstaller.h"
 #include "app/addons/OpenAddon/OpenAddonScreenModel.h"
 #include "app/core/ScreenController.h"
+#include "engine/content/DecodeWorker.h"
 #include "app/core/ScreenTypeMapper.h"
 #include "app/layouts/AddonCardLayout.h"
 #include "app/layouts/AddonListScreenLayout.h"
@@ -124,7 +125,14 @@ class ScreenFixture : public RoadFixture {
     return dynamic_cast<T*>(controller->CurrentModel().get());
   }
   // Waits for the leaving view to hide and the next one to show.
-  void Settle() { pump.Frames(60); }
+  // Pictures decode on a real worker thread; each frame first lets pending decodes land, as the
+  // headless host does, so the outcome never depends on the machine's speed.
+  void Settle() {
+    for (int i = 0; i < 60; ++i) {
+      engine::DecodeWorker::Shared().Drain();
+      pump.Frame();
+    }
+  }
 
   // The first active object of that name, depth first under the root canvas.
   static engine::GameObject* Find(engine::GameObject* under, const std::string& name, int index = 0) {

@@ -1,9 +1,6 @@
 #include "app/screens/Instructions/InstructionScreenPresenter.h"
 
-#if __has_include("app/ads/AdsController.h")
 #include "app/ads/AdsController.h"
-#define HAS_ADS 1
-#endif
 #include "app/screens/Instructions/InstructionScreenModel.h"
 #include "engine/scene/GameObject.h"
 
@@ -17,13 +14,11 @@ void InstructionScreenPresenter::Initialize(InstructionScreenModel* instructionS
 
 void InstructionScreenPresenter::OnBackButtonClicked() {
   auto* model = _instructionScreenModel;
-#ifdef HAS_ADS
   if (auto* ads = AdsController::Instance()) {
     // The screen leaves only from the callback, whatever the ad's result.
     ads->ShowInterAd([model](AdsResult) { model->RunMainMenuScreen(); });
     return;
   }
-#endif
   model->RunMainMenuScreen();
 }
 

@@ -1,9 +1,6 @@
 #include "app/screens/Settings/SettingsScreenPresenter.h"
 
-#if __has_include("app/ads/AdsController.h")
 #include "app/ads/AdsController.h"
-#define HAS_ADS 1
-#endif
 #include "app/screens/Settings/SettingsScreenModel.h"
 #include "engine/scene/GameObject.h"
 
@@ -25,13 +22,11 @@ void SettingsScreenPresenter::OnSettingsButtonClicked() { _settingsScreenModel->
 
 void SettingsScreenPresenter::OnBackButtonClicked() {
   auto* model = _settingsScreenModel;
-#ifdef HAS_ADS
   if (auto* ads = AdsController::Instance()) {
     // The screen leaves only from the callback, whatever the ad's result.
     ads->ShowInterAd([model](AdsResult) { model->RunMainMenu(); });
     return;
   }
-#endif
   model->RunMainMenu();
 }
 

@@ -2,10 +2,7 @@
 
 #include <cmath>
 
-#if __has_include("app/ads/AdsController.h")
 #include "app/ads/AdsController.h"
-#define HAS_ADS 1
-#endif
 #include "app/screens/StartGame/StartGameScreenModel.h"
 #include "engine/core/Time.h"
 
@@ -29,9 +26,7 @@ engine::Task<void> StartGameScreenPresenter::UpdateViewWithModelData(float progr
 void StartGameScreenPresenter::ShowContinueButton() { _startGameScreenView->ShowContinueButton(); }
 
 void StartGameScreenPresenter::OnContinueButtonPressed() {
-#ifdef HAS_ADS
   if (auto* ads = AdsController::Instance()) ads->ShowAppOpenAd(nullptr);
-#endif
   _startGameScreenModel->RunMainMenuModel();
   _continueButtonPressed.TrySetResult(true);
 }
