@@ -7,18 +7,19 @@ Task<T> WithCancellation(Task<T> task, CancellationToken token) {
   if (!token.CanBeCanceled() || task.IsCompleted()) return task;
   if (token.IsCancellationRequested()) return FromCanceled<T>();
   auto state = std::make_shared<detail::TaskState<T>>();
+  // The inner task is kept alive by this wait (its waiters are what keep a pending task alive);
+  // cancelling lets go of it, so a task that never completes does not keep itself for ever.
+  auto keep = std::make_shared<std::shared_ptr<detail::TaskState<T>>>(task.State());
   auto registration = std::make_shared<CancellationRegistration>();
   std::weak_ptr<detail::TaskState<T>> weak = state;
-  *registration = token.Register([weak] {
+  *registration = token.Register([weak, keep] {
+    keep->reset();
     if (auto s = weak.lock()) s->TrySetException(std::make_exception_ptr(OperationCanceledException()));
   });
-  auto inner = task.State();
-  // The inner state runs this callback itself, so it only needs a weak link back: a strong one
-  // would keep a never-completed inner task alive for ever.
-  std::weak_ptr<detail::TaskState<T>> weakInner = inner;
-  inner->OnCompleted([state, weakInner, registration] {
-    auto inner = weakInner.lock();
+  (*keep)->OnCompleted([state, keep, registration] {
+    auto inner = *keep;
     registration->Unregister();
+    keep->reset();
     if (!inner) return;
     if (inner->IsFaulted()) {
       inner->MarkObserved();
