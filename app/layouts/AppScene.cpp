@@ -49,6 +49,8 @@
 namespace app {
 namespace {
 
+constexpr float kBannerReserve = 160.0f;
+
 engine::GameObject* Service(const char* name, engine::GameObject* parent) {
   return engine::GameObject::Create(name, parent);
 }
@@ -76,8 +78,11 @@ void BuildAppScene(const engine::HostOptions& options) {
   rootCanvas->canvasScaler = scaler;
   style::Panel(style::Stretch("background", root), style::kBackground, 0.0f)->raycastTarget = false;
 
-  auto* safeZone = style::Stretch("SaveZoneParent", root);
-  safeZone->AddComponent<SaveZoneFitter>();
+  auto* safeArea = style::Stretch("SafeArea", root);
+  safeArea->AddComponent<SaveZoneFitter>();
+  // The banner stays at the bottom for the whole run; screens keep clear of it.
+  auto* safeZone = style::Object("SaveZoneParent", safeArea, {0, 0}, {1, 1}, {0, kBannerReserve / 2},
+                                 {0, -kBannerReserve});
   rootCanvas->saveZoneParent = &safeZone->Transform();
 
   auto* services = Service("Services", root);

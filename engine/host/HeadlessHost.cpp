@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/content/DecodeWorker.h"
+#include "engine/net/WebRequestWorker.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransformUtility.h"
 
@@ -31,6 +32,7 @@ HeadlessHost::~HeadlessHost() = default;
 void HeadlessHost::Frame() {
   // Virtual time outruns the worker: let pending decodes land first so a run is the same every time.
   DecodeWorker::Shared().Drain();
+  net::WebRequestWorker::WaitForLocalCopies();
   _pump.Frame();
 }
 

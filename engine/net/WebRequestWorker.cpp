@@ -49,6 +49,7 @@ void WebRequestWorker::Submit(std::shared_ptr<RequestState> state) {
     _phase = Phase::Running;
     _thread = std::thread([this] { Run(); });
   }
+  if (FileAddress::ToPath(state->Config().url)) _localCopies.push_back(state);
   _incoming.push_back(std::move(state));
   curl_multi_wakeup(_multi);
 }
@@ -71,6 +72,18 @@ void WebRequestWorker::Stop() {
   curl_multi_cleanup(_multi);
   _multi = nullptr;
   _phase = Phase::Idle;
+}
+
+void WebRequestWorker::WaitForLocalCopies() {
+  auto& worker = Instance();
+  std::vector<std::shared_ptr<RequestState>> pending;
+  {
+    std::lock_guard lock(worker._mutex);
+    for (auto& weak : worker._localCopies)
+      if (auto state = weak.lock(); state && !state->IsFinished()) pending.push_back(std::move(state));
+    worker._localCopies.clear();
+  }
+  for (auto& state : pending) state->WaitUntilFinished();
 }
 
 void WebRequestWorker::Run() {

@@ -20,6 +20,9 @@ class WebRequestWorker {
   static void Shutdown();
 
   void Submit(std::shared_ptr<RequestState> state);
+  // Blocks until every copy of a local file submitted so far has finished. A run on virtual time
+  // calls it before each frame, so a copy takes the same number of frames however fast the disk is.
+  static void WaitForLocalCopies();
   // Makes the thread look at its requests now (used after an abort was requested).
   void Wake();
 
@@ -36,6 +39,7 @@ class WebRequestWorker {
   CURLM* _multi = nullptr;
   std::thread _thread;
   std::vector<std::shared_ptr<RequestState>> _incoming;
+  std::vector<std::weak_ptr<RequestState>> _localCopies;  // not yet known to be finished
 };
 
 }  // namespace engine::net
