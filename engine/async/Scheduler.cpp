@@ -25,9 +25,20 @@ void Scheduler::RunPosted() {
 
 void Scheduler::RunDue(double unscaledNow) {
   // Next-frame waiters that register while this batch runs wait for the following frame.
-  auto frameBatch = std::move(_nextFrame);
-  _nextFrame.clear();
-  for (auto& [id, callback] : frameBatch) callback();
+  std::vector<std::pair<uint64_t, std::function<void()>>> frameBatch;
+  frameBatch.swap(_nextFrame);
+  _nextFrameRunning = &frameBatch;
+  for (size_t i = 0; i < frameBatch.size(); ++i) {
+    // A callback may cancel a waiter later in this batch; its slot is then empty.
+    if (!frameBatch[i].second) continue;
+    auto callback = std::move(frameBatch[i].second);
+    callback();
+  }
+  _nextFrameRunning = nullptr;
+  // Keep the larger buffer for the next frame so re-arming waiters do not reallocate.
+  frameBatch.clear();
+  for (auto& entry : _nextFrame) frameBatch.push_back(std::move(entry));
+  _nextFrame.swap(frameBatch);
 
   // Timers added by a callback with a due time already passed still run in this pass.
   while (!_timers.empty()) {
@@ -56,11 +67,26 @@ void Scheduler::CancelTimer(uint64_t id) {
 
 uint64_t Scheduler::AddNextFrame(std::function<void()> callback) {
   uint64_t id = _nextId++;
-  _nextFrame.emplace(id, std::move(callback));
+  _nextFrame.emplace_back(id, std::move(callback));
   return id;
 }
 
-void Scheduler::CancelNextFrame(uint64_t id) { _nextFrame.erase(id); }
+void Scheduler::CancelNextFrame(uint64_t id) {
+  auto drop = [id](std::vector<std::pair<uint64_t, std::function<void()>>>& list) {
+    for (auto& [entryId, callback] : list) {
+      if (entryId == id) {
+        callback = nullptr;
+        return true;
+      }
+    }
+    return false;
+  };
+  if (drop(_nextFrame)) {
+    std::erase_if(_nextFrame, [](const auto& entry) { return !entry.second; });
+    return;
+  }
+  if (_nextFrameRunning) drop(*_nextFrameRunning);
+}
 
 void Scheduler::Reset() {
   {
@@ -79,6 +105,11 @@ template <typename Schedule, typename Unschedule>
 Task<void> ScheduledWait(CancellationToken token, Schedule schedule, Unschedule unschedule) {
   if (token.IsCancellationRequested()) return FromCanceled();
   auto state = std::make_shared<detail::TaskState<void>>();
+  if (!token.CanBeCanceled()) {
+    // Nothing can cancel this wait: no registration to keep.
+    schedule([state] { state->TrySetResult(); });
+    return Task<void>(state);
+  }
   auto registration = std::make_shared<CancellationRegistration>();
   std::weak_ptr<detail::TaskState<void>> weak = state;
   uint64_t id = schedule([state, registration] {

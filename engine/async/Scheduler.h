@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <utility>
 #include <mutex>
 #include <vector>
 
@@ -39,7 +40,9 @@ class Scheduler {
   // Ordered by due time, then by id so equal times run in the order they were asked for.
   std::map<std::pair<double, uint64_t>, std::function<void()>> _timers;
   std::map<uint64_t, double> _timerDue;
-  std::map<uint64_t, std::function<void()>> _nextFrame;
+  // A flat list: thousands of waiters re-arm every frame, and cancelling one is rare.
+  std::vector<std::pair<uint64_t, std::function<void()>>> _nextFrame;
+  std::vector<std::pair<uint64_t, std::function<void()>>>* _nextFrameRunning = nullptr;
 };
 
 // Completes after `seconds` of unscaled time, on the frame loop. Cancels with the token.

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <stdexcept>
 #include <vector>
 
@@ -34,10 +35,12 @@ class TaskStateBase {
   TaskStateBase(const TaskStateBase&) = delete;
   TaskStateBase& operator=(const TaskStateBase&) = delete;
   virtual ~TaskStateBase() {
-    for (auto* c : _continuations) {
+    auto drop = [](Continuation* c) {
       c->registered = false;
       if (c->ownedByState) delete c;
-    }
+    };
+    if (_first) drop(_first);
+    for (auto* c : _more) drop(c);
     if (_status == Status::Faulted && !_observed) UnobservedExceptions::Report(_error);
   }
 
@@ -48,14 +51,21 @@ class TaskStateBase {
   std::exception_ptr Error() const { return _error; }
   void MarkObserved() { _observed = true; }
 
+  // Nearly every task has one waiter: it is kept inline, later ones in a list, in order.
   void AddContinuation(Continuation* c) {
     c->registered = true;
-    _continuations.push_back(c);
+    if (!_first && _more.empty()) _first = c;
+    else _more.push_back(c);
   }
   void RemoveContinuation(Continuation* c) {
-    for (auto it = _continuations.begin(); it != _continuations.end(); ++it) {
+    if (_first == c) {
+      _first = nullptr;
+      c->registered = false;
+      return;
+    }
+    for (auto it = _more.begin(); it != _more.end(); ++it) {
       if (*it == c) {
-        _continuations.erase(it);
+        _more.erase(it);
         c->registered = false;
         return;
       }
@@ -86,21 +96,26 @@ class TaskStateBase {
  private:
   void Publish() {
     if (ShuttingDown()) return;
-    // Keep ourselves alive while waiters run: the last owner may let go in a continuation.
-    auto waiters = std::move(_continuations);
-    _continuations.clear();
-    for (auto* c : waiters) c->registered = false;
-    for (auto* c : waiters) {
+    // Waiters are taken off first: a waiter may drop the last owner of this state while it runs.
+    Continuation* first = std::exchange(_first, nullptr);
+    auto more = std::move(_more);
+    _more.clear();
+    auto fire = [](Continuation* c) {
       bool owned = c->ownedByState;
       c->Fire();
       if (owned) delete c;
-    }
+    };
+    if (first) first->registered = false;
+    for (auto* c : more) c->registered = false;
+    if (first) fire(first);
+    for (auto* c : more) fire(c);
   }
 
   Status _status = Status::Pending;
   std::exception_ptr _error;
   bool _observed = false;
-  std::vector<Continuation*> _continuations;
+  Continuation* _first = nullptr;
+  std::vector<Continuation*> _more;
 };
 
 class CallbackContinuation final : public Continuation {
