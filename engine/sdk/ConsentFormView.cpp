@@ -45,7 +45,7 @@ ConsentFormView* ConsentFormView::Build() {
     Label(row, std::string("\xE2\x80\xA2  ") + purposes[i], 38.0f, kInk, TextAnchor::MiddleLeft);  // •
   }
   auto* fine = Label(Box("noteText", card, {0.5f, 1}, {0.5f, 1}, {0.0f, -720.0f}, {820.0f, 110.0f}),
-                     "You can change your choice at any time in the app's privacy settings.", 32.0f, kMuted);
+                     "Your choice is remembered on this device.", 32.0f, kMuted);
   fine->wrap = true;
 
   view->consentButton = PillButton("consentButton", card, {0.5f, 0.0f}, {0.0f, 290.0f}, {760.0f, 130.0f}, "Consent",

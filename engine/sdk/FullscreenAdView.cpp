@@ -69,8 +69,10 @@ FullscreenAdView* FullscreenAdView::Build(const FullscreenAdLook& look) {
   cta->onClick.Add([view] { Fire(view->onClick); });
 
   if (view->IsRewarded()) {
-    GameObject* countdown = Box("countdownText", card, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 270.0f}, {840.0f, 64.0f});
-    view->countdownText = Label(countdown, "", 42.0f, kWhite, TextAnchor::MiddleCenter, true);
+    // Across from the close button, where players look for it; the card has no free line for it.
+    GameObject* badge = Box("countdownBadge", root, {0, 1}, {0, 1}, {56.0f, -56.0f}, {380.0f, 124.0f}, {0, 1});
+    Panel(badge, Color(0.0f, 0.0f, 0.0f, 0.6f), 62.0f);
+    view->countdownText = Label(Stretch("countdownText", badge), "", 42.0f, kWhite, TextAnchor::MiddleCenter, true);
     view->ShowRemaining();
   }
 

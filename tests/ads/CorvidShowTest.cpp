@@ -130,6 +130,24 @@ TEST_F(CorvidTest, TheRewardedAdCountsDownAndLeavesTimeAlone) {
   EXPECT_EQ(countdown->GetText(), "Reward granted");
 }
 
+// The countdown once sat on top of the headline; every line of the ad must stay readable.
+TEST_F(CorvidTest, TheRewardedAdsTextsDoNotOverlap) {
+  StartLoaded();
+  corvid->RewardAd->ShowAd(nullptr);
+  pump.Frame();
+  engine::GameObject* ad = Find("Host/CorvidFullscreenAd");
+  ASSERT_NE(ad, nullptr);
+  auto texts = ad->GetComponentsInChildren<engine::ui::Text>();
+  ASSERT_GE(texts.size(), 5u);
+  for (size_t i = 0; i < texts.size(); ++i) {
+    for (size_t j = i + 1; j < texts.size(); ++j) {
+      engine::Rect a = engine::ui::RectTransformUtility::ScreenRect(texts[i]->gameObject().Transform());
+      engine::Rect b = engine::ui::RectTransformUtility::ScreenRect(texts[j]->gameObject().Transform());
+      EXPECT_FALSE(a.Overlaps(b)) << texts[i]->gameObject().Name() << " and " << texts[j]->gameObject().Name();
+    }
+  }
+}
+
 TEST_F(CorvidTest, TheAdOverlaySwallowsTouchesMeantForTheApp) {
   engine::GameObject* app = engine::GameObject::Create("RootCanvas");
   app->AddComponent<engine::ui::Canvas>();
