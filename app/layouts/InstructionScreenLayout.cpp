@@ -53,7 +53,11 @@ InstructionScreenView* BuildInstructionScreenView(engine::GameObject* parent) {
   auto* root = ViewRoot("InstructionScreenView", parent);
   auto* back = TitleBar(root, "Instructions/Title");
 
-  auto* scrollObject = Object("TextScrollRect", root, {0, 0}, {1, 1}, {0, -130}, {-80, -340});
+  // Pivoted at the top like its content: while the view grows from zero scale on showing, the
+  // scroll view then keeps the guide's first block at its top.
+  auto* scrollObject = Object("TextScrollRect", root, {0, 0}, {1, 1}, {0, -220}, {-80, -260}, {0.5f, 1});
+  auto* catcher = scrollObject->AddComponent<engine::ui::Image>();
+  catcher->color = {0, 0, 0, 0};  // the whole guide takes drags, over pictures and between blocks too
   scrollObject->AddComponent<engine::ui::RectMask2D>();
   auto* content = Object("content", scrollObject, {0, 1}, {1, 1}, {}, {0, 0}, {0.5f, 1});
   auto* layout = content->AddComponent<engine::ui::VerticalLayoutGroup>();

@@ -15,7 +15,9 @@ PrivacyPolicyScreenView* BuildPrivacyPolicyScreenView(engine::GameObject* parent
   auto* root = ViewRoot("PrivacyPolicyScreenView", parent);
   auto* back = TitleBar(root, "PrivacyPolicy/Title");
 
-  auto* scrollObject = Object("policyScroll", root, {0, 0}, {1, 1}, {0, 30}, {-80, -500});
+  // Pivoted at the top like its content: while the view grows from zero scale on showing, the
+  // scroll view then keeps the policy's first line at its top.
+  auto* scrollObject = Object("policyScroll", root, {0, 0}, {1, 1}, {0, -220}, {-80, -500}, {0.5f, 1});
   Panel(scrollObject, kSurface);
   scrollObject->AddComponent<engine::ui::RectMask2D>();
   auto* content = Object("content", scrollObject, {0, 1}, {1, 1}, {}, {0, 0}, {0.5f, 1});

@@ -4,8 +4,13 @@
 #include "app/systems/ButtonZoom.h"
 #include "app/systems/LanguageScroll.h"
 #include "app/systems/LanguageScrollImage.h"
+#include "app/widgets/FixedScrollRect.h"
+#include "app/widgets/ImageSpriteController.h"
+#include "app/widgets/ScrollRectWithEvents.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMask2D.h"
-#include "engine/ui/ScrollRect.h"
 
 namespace app {
 
@@ -13,15 +18,75 @@ using namespace style;
 
 namespace {
 
+constexpr float kFlagCellWidth = 300.0f;
+constexpr float kFlagCellHeight = 250.0f;
+constexpr float kRowHeight = 300.0f;
+constexpr float kArrowLane = 160.0f;  // beside the row on each side, for its arrow
+
 LanguageScrollImage* BuildFlag(engine::GameObject* parent) {
-  auto* flag = Object("LanguageScrollImage", parent, {0, 0.5f}, {0, 0.5f}, {}, {220, 150});
-  auto* image = flag->AddComponent<engine::ui::Image>();
+  auto* flag = Object("LanguageScrollImage", parent, {0, 0.5f}, {0, 0.5f}, {}, {kFlagCellWidth, kFlagCellHeight});
+  auto* cell = flag->AddComponent<engine::ui::LayoutElement>();
+  cell->preferredWidth = kFlagCellWidth;
+  cell->preferredHeight = kFlagCellHeight;
+  auto* picture = Object("image", flag, {0.5f, 1}, {0.5f, 1}, {0, -20}, {220, 150}, {0.5f, 1});
+  auto* image = picture->AddComponent<engine::ui::Image>();
   image->preserveAspect = true;
+  image->raycastTarget = false;
   image->SetEnabled(false);  // shown once its picture has arrived
+  auto* name = Object("languageNameText", flag, {0, 0}, {1, 0}, {0, 40}, {-20, 60});
+  auto* nameText = Label(name, "", 36, kText, engine::TextAnchor::MiddleCenter, true);
+  // "Português (Brasil)" is the longest name; it shrinks to fit the cell.
+  nameText->enableAutoSizing = true;
+  nameText->fontSizeMin = 22;
+  nameText->fontSizeMax = 36;
   auto* item = flag->AddComponent<LanguageScrollImage>();
-  item->image = image;
+  item->image = picture->AddComponent<ImageSpriteController>();
   item->sprites = {"Flags", "Flag"};
+  item->nameText = nameText;
   return item;
+}
+
+// The row of flags: a pager whose current flag sits in the highlighted frame at the row's centre.
+LanguageScroll* BuildLanguageRow(engine::GameObject* card) {
+  auto* row = Object("languageScroll", card, {0, 0}, {1, 0}, {0, 40 + kRowHeight / 2}, {-2 * kArrowLane, kRowHeight});
+  auto* catcher = row->AddComponent<engine::ui::Image>();
+  catcher->color = {0, 0, 0, 0};  // the whole row takes drags, between flags too
+  row->AddComponent<engine::ui::RectMask2D>();
+  auto* frame = Object("selectionFrame", row, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {kFlagCellWidth - 20, kFlagCellHeight + 20});
+  Panel(frame, kAccentDark, kRadius)->raycastTarget = false;
+
+  // Flags snap so that their centre lies on the row's pivot, its centre. The content starts with
+  // the first cell there, so the row does not glide in before it is placed on the language.
+  auto* content = Object("content", row, {0.5f, 0.5f}, {0.5f, 0.5f}, {-kFlagCellWidth / 2, 0}, {0, kFlagCellHeight},
+                         {0.0f, 0.5f});
+  auto* layout = content->AddComponent<engine::ui::HorizontalLayoutGroup>();
+  layout->childControlWidth = false;
+  layout->childControlHeight = false;
+  layout->childForceExpandWidth = false;
+  layout->childForceExpandHeight = false;
+  layout->childAlignment = engine::TextAnchor::MiddleLeft;
+  content->AddComponent<engine::ui::ContentSizeFitter>()->horizontalFit = engine::ui::FitMode::PreferredSize;
+
+  auto* scroll = row->AddComponent<ScrollRectWithEvents>();
+  scroll->content = content;
+  scroll->viewport = row;
+  scroll->horizontal = true;
+  scroll->vertical = false;
+  // Only the snapping glide moves the row after a release.
+  scroll->inertia = false;
+  scroll->movementType = engine::ui::MovementType::Unrestricted;
+  auto* pager = row->AddComponent<FixedScrollRect>();
+  auto* languageScroll = row->AddComponent<LanguageScroll>();
+  languageScroll->_imageTemplate = BuildFlag;
+
+  // Arrows for those who tap rather than swipe; they move the row like a swipe does.
+  auto* previous = IconButton("previousLanguageButton", card, {0, 0}, {kArrowLane / 2, 40 + kRowHeight / 2}, 110,
+                              "Assets/UI/back.png");
+  previous->onClick.Add([pager] { pager->SetPreviousChildWithLerp(); });
+  auto* next = IconButton("nextLanguageButton", card, {1, 0}, {-kArrowLane / 2, 40 + kRowHeight / 2}, 110, "Assets/UI/back.png");
+  next->gameObject().FindChild("icon")->Transform().SetLocalScale({-1, 1});
+  next->onClick.Add([pager] { pager->SetNextChildWithLerp(); });
+  return languageScroll;
 }
 
 }  // namespace
@@ -30,23 +95,13 @@ SettingsScreenView* BuildSettingsScreenView(engine::GameObject* parent) {
   auto* root = ViewRoot("SettingsScreenView", parent);
   auto* back = TitleBar(root, "Settings/Title");
 
-  auto* languageTitle = Object("languageTitle", root, {0, 0.5f}, {1, 0.5f}, {0, 330}, {-120, 90});
-  LocalizedLabel(languageTitle, "UI", "Settings/Language", 56, kTextMuted);
+  auto* card = Object("languageCard", root, {0, 1}, {1, 1}, {0, -260}, {-80, 480}, {0.5f, 1});
+  Panel(card, kSurface, kRadius, true)->raycastTarget = false;
+  auto* languageTitle = Object("languageTitle", card, {0, 1}, {1, 1}, {0, -70}, {-80, 90});
+  LocalizedLabel(languageTitle, "UI", "Settings/Language", 52, kTextMuted, engine::TextAnchor::MiddleCenter, true);
+  auto* languageScroll = BuildLanguageRow(card);
 
-  auto* row = Object("languageScroll", root, {0, 0.5f}, {1, 0.5f}, {0, 120}, {0, 240});
-  Panel(row, kSurface, 0.0f);
-  row->AddComponent<engine::ui::RectMask2D>();
-  // The frame marks the snap place: the flag inside it is the selected language.
-  auto* frame = Object("selectionFrame", row, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {250, 180});
-  Panel(frame, kAccent, 18.0f);
-  auto* content = Object("content", row, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {0, 240}, {0, 0.5f});
-  auto* scroll = row->AddComponent<engine::ui::ScrollRect>();
-  scroll->content = engine::Ref<engine::GameObject>(content);
-  scroll->viewport = engine::Ref<engine::GameObject>(row);
-  auto* languageScroll = row->AddComponent<LanguageScroll>();
-  languageScroll->_imageTemplate = BuildFlag;
-
-  auto* privacy = Button("privacyPolicyButton", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -260}, {820, 200},
+  auto* privacy = Button("privacyPolicyButton", root, {0.5f, 1}, {0.5f, 1}, {0, -900}, {820, 180},
                          "Settings/PrivacyPolicy", kSecondary, "Assets/UI/info.png");
 
   auto* view = root->AddComponent<SettingsScreenView>();

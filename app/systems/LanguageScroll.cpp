@@ -1,7 +1,6 @@
 #include "app/systems/LanguageScroll.h"
 
 #include <algorithm>
-#include <cmath>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -10,24 +9,16 @@
 #include "engine/async/WhenAll.h"
 #include "engine/content/LocalizationSettings.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace app {
 
-void LanguageScroll::Awake() {
-  _scrollRect = gameObject().GetComponent<engine::ui::ScrollRect>();
-  if (_scrollRect) {
-    _scrollRect->vertical = false;
-    _scrollRect->horizontal = true;
-    // The row keeps itself on its flags by snapping; no rubber band against a changing size.
-    _scrollRect->movementType = engine::ui::MovementType::Unrestricted;
-  }
-}
+void LanguageScroll::Awake() { _scrollRect = GetComponent<FixedScrollRect>(); }
 
-int LanguageScroll::ChildCount() const {
-  if (!_scrollRect || !_scrollRect->Content()) return 0;
-  return _scrollRect->Content()->childCount();
+void LanguageScroll::OnDestroy() {
+  if (_subscription && _scrollRect) _scrollRect->OnCurrentChildChanged.Remove(*_subscription);
+  _subscription.reset();
 }
 
 void LanguageScroll::Initialize() {
@@ -53,7 +44,7 @@ engine::Task<void> LanguageScroll::InitializeAsync() {
   if (token.IsCancellationRequested()) co_return;
   ChangeLanguageToActual();
   // Subscribed after placing the row, so placing it does not set the language again.
-  _subscription = OnCurrentChildChanged.Add([this](int index) { SetLanguage(index); });
+  _subscription = _scrollRect->OnCurrentChildChanged.Add([this](int index) { SetLanguage(index); });
 }
 
 engine::Task<void> LanguageScroll::CreateFlags() {
@@ -61,30 +52,16 @@ engine::Task<void> LanguageScroll::CreateFlags() {
   auto& settings = engine::LocalizationSettings::Instance();
   co_await settings.InitializationOperation();
   if (token.IsCancellationRequested()) co_return;
-  if (!_scrollRect || !_scrollRect->Content() || !_imageTemplate) throw std::logic_error("row has no content or template");
-  auto* content = &_scrollRect->Content()->gameObject();
+  if (!_scrollRect || !_scrollRect->ScrollRect() || !_scrollRect->ScrollRect()->Content() || !_imageTemplate)
+    throw std::logic_error("row has no snapping scroll view, content or flag template");
+  auto* content = &_scrollRect->ScrollRect()->Content()->gameObject();
   std::vector<engine::Task<void>> tasks;
   for (const auto& locale : settings.AvailableLocales()) {
     auto* flag = _imageTemplate(content);
     flag->gameObject().Transform().SetAsLastSibling();
     tasks.push_back(flag->SetLocale(locale));
   }
-  PlaceChildren();
   co_await engine::WhenAll(std::move(tasks));
-}
-
-void LanguageScroll::PlaceChildren() {
-  auto* content = _scrollRect->Content();
-  const int count = content->childCount();
-  content->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  content->SetPivot({0.0f, 0.5f});
-  content->SetSizeDelta({cellWidth * static_cast<float>(count), content->SizeDelta().y});
-  auto children = content->gameObject().Children();
-  for (int i = 0; i < static_cast<int>(children.size()); ++i) {
-    auto& t = children[static_cast<size_t>(i)]->Transform();
-    t.SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
-    t.SetAnchoredPosition({(static_cast<float>(i) + 0.5f) * cellWidth, t.AnchoredPosition().y});
-  }
 }
 
 void LanguageScroll::ChangeLanguageToActual() {
@@ -92,7 +69,12 @@ void LanguageScroll::ChangeLanguageToActual() {
   const auto& locales = settings.AvailableLocales();
   auto it = std::find(locales.begin(), locales.end(), settings.SelectedLocale());
   const int index = it == locales.end() ? -1 : static_cast<int>(it - locales.begin());
-  SetChild(index);
+  // The flags' places must be current before the row is put on one of them.
+  if (auto* content = _scrollRect->ScrollRect()->Content())
+    engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
+  _scrollRect->SetChild(index);
+  // A glide the new flags started towards the first one would carry the row away again.
+  _scrollRect->UpdatePositionOfLerpTo();
 }
 
 void LanguageScroll::SetLanguage(int index) {
@@ -102,48 +84,7 @@ void LanguageScroll::SetLanguage(int index) {
     engine::Log::Error("Language row: no language at index " + std::to_string(index));
     return;
   }
-  const engine::Locale locale = locales[static_cast<size_t>(index)];
-  if (settings.SelectedLocale() == locale) return;
-  settings.SetSelectedLocale(locale);
-}
-
-void LanguageScroll::SetChild(int index) {
-  const int count = ChildCount();
-  if (index < 0 || index >= count)
-    throw std::out_of_range("child index " + std::to_string(index) + " outside 0.." + std::to_string(count - 1));
-  _scrollRect->StopMovement();
-  auto* content = _scrollRect->Content();
-  content->SetAnchoredPosition({PositionOf(index), content->AnchoredPosition().y});
-  if (index != _currentChild) {
-    _currentChild = index;
-    OnCurrentChildChanged.Invoke(index);
-  }
-}
-
-int LanguageScroll::NearestChild() const {
-  const int count = ChildCount();
-  if (count == 0) return -1;
-  const float x = _scrollRect->Content()->AnchoredPosition().x;
-  const int index = static_cast<int>(std::lround(-x / cellWidth - 0.5f));
-  return std::clamp(index, 0, count - 1);
-}
-
-void LanguageScroll::LateUpdate() {
-  if (!_scrollRect || !_scrollRect->Content() || ChildCount() == 0 || _currentChild < 0) return;
-  const int nearest = NearestChild();
-  if (nearest != _currentChild) {
-    _currentChild = nearest;
-    OnCurrentChildChanged.Invoke(nearest);
-  }
-  if (_scrollRect->IsDragging()) return;
-  if (std::fabs(_scrollRect->Velocity().x) > snapVelocity) return;
-  _scrollRect->StopMovement();
-  auto* content = _scrollRect->Content();
-  const float target = PositionOf(_currentChild);
-  const float x = content->AnchoredPosition().x;
-  const float step = std::min(1.0f, engine::Time::UnscaledDeltaTime() * snapSpeed);
-  const float next = std::fabs(target - x) < 0.5f ? target : x + (target - x) * step;
-  if (next != x) content->SetAnchoredPosition({next, content->AnchoredPosition().y});
+  settings.SetSelectedLocale(locales[static_cast<size_t>(index)]);
 }
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/systems/LocalizedAssetLookup.h"
+#include "app/widgets/SpriteCloner.h"
 #include "engine/content/LocalizationSettings.h"
 
 namespace app {
@@ -12,14 +13,16 @@ engine::Task<void> LanguageScrollImage::SetLocale(engine::Locale locale) {
   co_await engine::LocalizationSettings::Instance().InitializationOperation();
   if (token.IsCancellationRequested()) co_return;
   _locale = locale;
+  if (nameText) nameText->SetText(locale.name);
   auto handle = LocalizedAssetLookup::GetLocalizedAssetAsync<engine::Sprite>(sprites, locale);
   auto sprite = co_await handle.Task();
   if (token.IsCancellationRequested()) co_return;
   if (!sprite) throw std::runtime_error("No flag picture for " + locale.code);
-  // The handle stays loaded: the flag keeps showing it for the row's lifetime.
+  // The flag owns its copy; the handle is kept loaded for the row's lifetime.
+  auto copy = SpriteCloner::Clone(sprite);
   if (image) {
-    image->SetSprite(sprite);
-    image->SetEnabled(true);
+    image->SetSprite(copy);
+    if (auto* widget = image->GetComponent<engine::ui::Image>()) widget->SetEnabled(true);
   }
 }
 

@@ -1,17 +1,20 @@
 #pragma once
+#include "app/widgets/ImageSpriteController.h"
 #include "engine/async/Task.h"
 #include "engine/content/Locale.h"
 #include "engine/content/LocalizedAssetReference.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace app {
 
-// One flag of the language row: shows the picture its asset-table entry holds for its own locale.
+// One flag of the language row: shows its own copy of the picture its asset-table entry holds for
+// its own locale, and the language's own name when it has a text for it.
 class LanguageScrollImage : public engine::Component {
  public:
-  engine::ui::Image* image = nullptr;
+  ImageSpriteController* image = nullptr;
   engine::LocalizedAssetReference sprites{"Flags", "Flag"};
+  engine::ui::Text* nameText = nullptr;
 
   // Completes when the flag shows its picture; fails when the picture cannot be fetched.
   engine::Task<void> SetLocale(engine::Locale locale);
