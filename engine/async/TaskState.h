@@ -73,6 +73,11 @@ class TaskStateBase {
   }
   // Runs `fn` once the state completes (at once if it has).
   void OnCompleted(std::function<void()> fn);
+  // Keeps `resource` (one at a time) alive while this state is pending and lets go of it when the
+  // state completes or goes: for what matters only to a waiter, such as a cancellation registration.
+  void HoldWhilePending(std::shared_ptr<void> resource) {
+    if (!IsCompleted()) _heldWhilePending = std::move(resource);
+  }
 
   bool TrySetException(std::exception_ptr error) {
     if (IsCompleted()) return false;
@@ -95,6 +100,9 @@ class TaskStateBase {
 
  private:
   void Publish() {
+    // Released before the waiters run; moved out first, as releasing may run other code.
+    auto held = std::move(_heldWhilePending);
+    held.reset();
     if (ShuttingDown()) return;
     // Waiters are taken off first: a waiter may drop the last owner of this state while it runs.
     Continuation* first = std::exchange(_first, nullptr);
@@ -116,6 +124,7 @@ class TaskStateBase {
   bool _observed = false;
   Continuation* _first = nullptr;
   std::vector<Continuation*> _more;
+  std::shared_ptr<void> _heldWhilePending;
 };
 
 class CallbackContinuation final : public Continuation {

@@ -7,19 +7,17 @@ Task<T> WithCancellation(Task<T> task, CancellationToken token) {
   if (!token.CanBeCanceled() || task.IsCompleted()) return task;
   if (token.IsCancellationRequested()) return FromCanceled<T>();
   auto state = std::make_shared<detail::TaskState<T>>();
-  // The inner task is kept alive by this wait (its waiters are what keep a pending task alive);
-  // cancelling lets go of it, so a task that never completes does not keep itself for ever.
-  auto keep = std::make_shared<std::shared_ptr<detail::TaskState<T>>>(task.State());
-  auto registration = std::make_shared<CancellationRegistration>();
+  // Ownership runs one way: the inner task's waiter list holds this wait, the wait holds its token
+  // registration, and the token sees the wait only weakly. So a wait that nothing completes or
+  // cancels goes with its last owner, and a wait whose inner task went still ends with its token.
   std::weak_ptr<detail::TaskState<T>> weak = state;
-  *registration = token.Register([weak, keep] {
-    keep->reset();
+  state->HoldWhilePending(std::make_shared<CancellationRegistration>(token.Register([weak] {
     if (auto s = weak.lock()) s->TrySetException(std::make_exception_ptr(OperationCanceledException()));
-  });
-  (*keep)->OnCompleted([state, keep, registration] {
-    auto inner = *keep;
-    registration->Unregister();
-    keep->reset();
+  })));
+  // The inner state runs this callback itself, so a weak link back to it is always alive then.
+  std::weak_ptr<detail::TaskState<T>> weakInner = task.State();
+  task.State()->OnCompleted([state, weakInner] {
+    auto inner = weakInner.lock();
     if (!inner) return;
     if (inner->IsFaulted()) {
       inner->MarkObserved();

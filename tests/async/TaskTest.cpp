@@ -183,3 +183,67 @@ TEST(Shutdown, SuspendedFramesAreDestroyedWithoutResuming) {
   gate.SetResult();  // the awaiter took itself off the list
   EXPECT_FALSE(resumed);
 }
+
+// Waits whose inner task can no longer complete (its completer went) must neither keep themselves
+// alive through their own waiter lists nor stop answering their token.
+TEST(Lifetime, WaitsThatNeverCompleteHoldNothingOnceTheirOwnersGo) {
+  Pump pump;
+  std::weak_ptr<detail::TaskStateBase> inner, outer;
+  {
+    TaskCompletionSource<int> never;
+    CancellationTokenSource neverCancelled;
+    auto wait = WithCancellation(never.GetTask(), neverCancelled.Token());
+    inner = never.GetTask().State();
+    outer = wait.State();
+  }
+  EXPECT_TRUE(inner.expired()) << "WithCancellation";
+  EXPECT_TRUE(outer.expired()) << "WithCancellation";
+
+  std::weak_ptr<detail::TaskStateBase> pendingVoid, allVoid, pendingInt, allInt;
+  {
+    TaskCompletionSource<void> done, never;
+    auto all = WhenAll(std::vector<Task<void>>{done.GetTask(), never.GetTask()});
+    done.SetResult();
+    pendingVoid = never.GetTask().State();
+    allVoid = all.State();
+    TaskCompletionSource<int> doneInt, neverInt;
+    auto allOfInt = WhenAll(std::vector<Task<int>>{doneInt.GetTask(), neverInt.GetTask()});
+    doneInt.SetResult(1);
+    pendingInt = neverInt.GetTask().State();
+    allInt = allOfInt.State();
+  }
+  EXPECT_TRUE(pendingVoid.expired() && allVoid.expired()) << "WhenAll of void";
+  EXPECT_TRUE(pendingInt.expired() && allInt.expired()) << "WhenAll of values";
+}
+
+TEST(Lifetime, AWaitWhoseInnerTaskWentStillEndsWithItsToken) {
+  Pump pump;
+  CancellationTokenSource cts;
+  bool canceled = false;
+  auto waiter = [](Task<int> wait, bool& canceled) -> Task<void> {
+    try {
+      co_await wait;
+    } catch (const OperationCanceledException&) {
+      canceled = true;
+    }
+  };
+  {
+    TaskCompletionSource<int> never;
+    waiter(WithCancellation(never.GetTask(), cts.Token()), canceled);
+  }
+  cts.Cancel();
+  EXPECT_TRUE(canceled);
+  EXPECT_EQ(LiveCoroutineCount(), 0u);
+}
+
+TEST(WhenAll, ValuesComeInListOrderWhateverOrderTheyComplete) {
+  Pump pump;
+  TaskCompletionSource<int> a, b, c;
+  auto all = WhenAll(std::vector<Task<int>>{a.GetTask(), b.GetTask(), FromResult(3), c.GetTask()});
+  c.SetResult(4);
+  a.SetResult(1);
+  EXPECT_FALSE(all.IsCompleted());
+  b.SetResult(2);
+  ASSERT_TRUE(all.IsSucceeded());
+  EXPECT_EQ(all.Result(), (std::vector<int>{1, 2, 3, 4}));
+}

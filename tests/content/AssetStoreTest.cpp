@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "TempAssets.h"
+#include "engine/async/Scheduler.h"
 #include "engine/async/Task.h"
 #include "engine/content/AssetStore.h"
 #include "engine/content/DecodeWorker.h"
@@ -202,4 +203,27 @@ TEST_F(AssetStoreTest, ResetDropsLoadsStillOnTheirWay) {
   EXPECT_FALSE(handle.IsDone());
   EXPECT_EQ(store.ReferenceCount(kIcon), 0);
   handle.Release();  // harmless on a load the store has forgotten
+}
+
+// A picture's waiter under its owner's token, the store reset before the decode lands, the run
+// torn down: the load's state must go with its last owner even though it never completed.
+TEST_F(AssetStoreTest, ALoadTheStoreForgotIsFreedWithItsWaiters) {
+  auto& store = AssetStore::Main();
+  std::weak_ptr<detail::TaskStateBase> completion;
+  {
+    CancellationTokenSource owner;  // never cancelled: its object was not destroyed
+    SpriteHandle handle = store.LoadAssetAsync<Sprite>(kIcon);
+    completion = handle.Task().State();
+    [](SpriteHandle handle, CancellationToken token) -> Task<void> {
+      try {
+        co_await WithCancellation(handle.Task(), token);
+      } catch (const std::exception&) {
+      }
+    }(handle, owner.Token());
+    store.Reset();
+  }
+  DecodeWorker::Shared().Drain();
+  pump.Frames(2);
+  DestroySuspendedCoroutines();
+  EXPECT_TRUE(completion.expired());
 }

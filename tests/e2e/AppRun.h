@@ -17,8 +17,7 @@ struct AppRun {
       std::ofstream out(script);
       for (const auto& c : commands) out << c << "\n";
     }
-    // Leak reports of the child are not this test's subject (a known asset-store cycle is open).
-    std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(ADDONCRATE_BINARY) + " --headless --automation --data-dir '" +
+    std::string command = std::string(ADDONCRATE_BINARY) + " --headless --automation --data-dir '" +
                           dataDir.string() + "' " + extraOptions + " < '" + script.string() + "' > '" +
                           answers.string() + "' 2>/dev/null";
     int status = std::system(command.c_str());

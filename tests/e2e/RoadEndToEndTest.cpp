@@ -65,6 +65,7 @@ TEST(RoadEndToEnd, InstallsTheSecondAddonThroughEitherGateAndHandsItToTheGame) {
                                "--seed " + std::to_string(c.seed) + " --ads-sim '" + adsSim.string() +
                                    "' --opener '" + opener.string() + "'");
     ASSERT_EQ(answers.size(), script.size() + 1);
+    EXPECT_EQ(answers.back()["exit"], 0) << "a clean exit (under the sanitizers: no leak report either)";
     for (size_t i = 0; i < script.size(); ++i) EXPECT_EQ(answers[i]["ok"], true) << script[i];
     EXPECT_EQ(answers[5]["paths"].size(), 2u);
     EXPECT_EQ(answers[10]["tree"]["text"], "1.20.1,\n1.20.0");
