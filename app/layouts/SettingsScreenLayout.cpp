@@ -33,7 +33,7 @@ LanguageScrollImage* BuildFlag(engine::GameObject* parent) {
   image->preserveAspect = true;
   image->raycastTarget = false;
   image->SetEnabled(false);  // shown once its picture has arrived
-  auto* name = Object("languageNameText", flag, {0, 0}, {1, 0}, {0, 40}, {-20, 60});
+  auto* name = Object("languageNameText", flag, {0, 0}, {1, 0}, {0, 40}, {-44, 60});
   auto* nameText = Label(name, "", 36, kText, engine::TextAnchor::MiddleCenter, true);
   // "Português (Brasil)" is the longest name; it shrinks to fit the cell.
   nameText->enableAutoSizing = true;
