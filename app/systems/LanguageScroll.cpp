@@ -17,7 +17,8 @@ namespace app {
 void LanguageScroll::Awake() { _scrollRect = GetComponent<FixedScrollRect>(); }
 
 void LanguageScroll::OnDestroy() {
-  if (_subscription && _scrollRect) _scrollRect->OnCurrentChildChanged.Remove(*_subscription);
+  // The pager may go first when the whole object goes.
+  if (auto* pager = _scrollRect.Get(); pager && _subscription) pager->OnCurrentChildChanged.Remove(*_subscription);
   _subscription.reset();
 }
 
@@ -44,7 +45,7 @@ engine::Task<void> LanguageScroll::InitializeAsync() {
   if (token.IsCancellationRequested()) co_return;
   ChangeLanguageToActual();
   // Subscribed after placing the row, so placing it does not set the language again.
-  _subscription = _scrollRect->OnCurrentChildChanged.Add([this](int index) { SetLanguage(index); });
+  _subscription = _scrollRect.Get()->OnCurrentChildChanged.Add([this](int index) { SetLanguage(index); });
 }
 
 engine::Task<void> LanguageScroll::CreateFlags() {
@@ -52,9 +53,10 @@ engine::Task<void> LanguageScroll::CreateFlags() {
   auto& settings = engine::LocalizationSettings::Instance();
   co_await settings.InitializationOperation();
   if (token.IsCancellationRequested()) co_return;
-  if (!_scrollRect || !_scrollRect->ScrollRect() || !_scrollRect->ScrollRect()->Content() || !_imageTemplate)
+  auto* pager = _scrollRect.Get();
+  if (!pager || !pager->ScrollRect() || !pager->ScrollRect()->Content() || !_imageTemplate)
     throw std::logic_error("row has no snapping scroll view, content or flag template");
-  auto* content = &_scrollRect->ScrollRect()->Content()->gameObject();
+  auto* content = &pager->ScrollRect()->Content()->gameObject();
   std::vector<engine::Task<void>> tasks;
   for (const auto& locale : settings.AvailableLocales()) {
     auto* flag = _imageTemplate(content);
@@ -70,11 +72,13 @@ void LanguageScroll::ChangeLanguageToActual() {
   auto it = std::find(locales.begin(), locales.end(), settings.SelectedLocale());
   const int index = it == locales.end() ? -1 : static_cast<int>(it - locales.begin());
   // The flags' places must be current before the row is put on one of them.
-  if (auto* content = _scrollRect->ScrollRect()->Content())
+  auto* pager = _scrollRect.Get();
+  if (!pager) throw std::logic_error("row has no snapping scroll view");
+  if (auto* content = pager->ScrollRect() ? pager->ScrollRect()->Content() : nullptr)
     engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
-  _scrollRect->SetChild(index);
+  pager->SetChild(index);
   // A glide the new flags started towards the first one would carry the row away again.
-  _scrollRect->UpdatePositionOfLerpTo();
+  pager->UpdatePositionOfLerpTo();
 }
 
 void LanguageScroll::SetLanguage(int index) {

@@ -7,6 +7,7 @@
 #include "app/widgets/FixedScrollRect.h"
 #include "engine/async/Task.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace app {
 
@@ -30,11 +31,11 @@ class LanguageScroll : public engine::Component {
   // Selects the language at `index` of the available list; an index outside it is logged.
   void SetLanguage(int index);
 
-  FixedScrollRect* ScrollRect() const { return _scrollRect; }
+  FixedScrollRect* ScrollRect() const { return _scrollRect.Get(); }
   bool IsWired() const { return _subscription.has_value(); }
 
  private:
-  FixedScrollRect* _scrollRect = nullptr;
+  engine::Ref<FixedScrollRect> _scrollRect;
   std::optional<uint64_t> _subscription;
 };
 
