@@ -233,6 +233,10 @@ void ScrollRect::OnDisable() {
 void ScrollRect::LateUpdate() {
   RectTransform* c = Content();
   if (!c) return;
+  // A view scaled to nothing (the first frame of a pop-in) has no usable world-to-view transform:
+  // every bound would collapse to a point and a clamped list would jump. Wait for a real size.
+  Vec2 scale = ViewRect().LossyScale();
+  if (std::fabs(scale.x) < 1e-6f || std::fabs(scale.y) < 1e-6f) return;
   EnsureLayoutHasRebuilt();
   UpdateBounds();
   float deltaTime = Time::UnscaledDeltaTime();

@@ -237,3 +237,18 @@ TEST_F(ScrollView, SubclassMayStartTheBaseDragLater) {
 }
 
 }  // namespace
+
+// A view popping in from scale 0 (a screen's show animation) must not jolt its clamped list.
+TEST_F(ScrollView, AViewScaledToNothingLeavesItsContentWhereItIs) {
+  Make(1200, MovementType::Clamped);
+  auto& view = scroll->gameObject().Transform();
+  // A content pivot other than the view's makes the collapsed bounds disagree with the real ones.
+  content->Transform().pivot = {0.5f, 0.5f};
+  content->Transform().anchoredPosition = {0, -600};
+  view.localScale = {0, 0};
+  pump.Frames(2);
+  EXPECT_FLOAT_EQ(Y(), -600);
+  view.localScale = {1, 1};
+  pump.Frames(2);
+  EXPECT_FLOAT_EQ(Y(), -600);
+}
