@@ -1,4 +1,5 @@
 #pragma once
+#include "support/TempFiles.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -43,34 +44,13 @@ namespace roadtest {
 
 namespace fs = std::filesystem;
 
-class TempDir {
+// The shared helpers, with this program's prefix for its temporary folders.
+class TempDir : public testsupport::TempDir {
  public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "addoncrate-road-XXXXXX").string();
-    _path = ::mkdtemp(pattern.data());
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::permissions(_path, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(_path, ec);
-  }
-  const fs::path& Path() const { return _path; }
-
- private:
-  fs::path _path;
+  TempDir() : testsupport::TempDir("addoncrate-road") {}
 };
-
-inline void WriteFile(const fs::path& path, const std::string& content) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << content;
-}
-
-inline std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testsupport::ReadFile;
+using testsupport::WriteFile;
 
 // Records what screens ask the controller for, instead of running them.
 struct FakeScreenController : app::IScreenController {

@@ -1,4 +1,5 @@
 #pragma once
+#include "support/TempFiles.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -19,33 +20,13 @@ namespace bridgetest {
 
 namespace fs = std::filesystem;
 
-class TempDir {
+// The shared helpers, with this program's prefix for its temporary folders.
+class TempDir : public testsupport::TempDir {
  public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "addoncrate-bridge-XXXXXX").string();
-    _path = ::mkdtemp(pattern.data());
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(_path, ec);
-  }
-  const fs::path& Path() const { return _path; }
-
- private:
-  fs::path _path;
+  TempDir() : testsupport::TempDir("addoncrate-bridge") {}
 };
-
-inline void WriteFile(const fs::path& path, const std::string& content) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << content;
-}
-
-inline std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testsupport::ReadFile;
+using testsupport::WriteFile;
 
 // The desktop stand-ins freshly installed, nothing recorded, the class-wide handles forgotten,
 // and addresses recorded instead of handed to the system.
