@@ -13,9 +13,12 @@
 #include "engine/host/AutomationDriver.h"
 #include "engine/host/CommandLine.h"
 #include "engine/host/HeadlessHost.h"
+#include "engine/host/HostMessageBox.h"
 #include "engine/host/HostRoot.h"
 #include "engine/host/HostServices.h"
+#include "engine/host/HostShareNotice.h"
 #include "engine/host/WindowHost.h"
+#include "engine/host/java/UrlOpener.h"
 
 namespace engine {
 namespace {
@@ -42,6 +45,9 @@ std::FILE* TakeStdoutForAnswers() {
 
 bool BuildAppScene(const Application::BuildScene& buildScene, const HostOptions& options) {
   HostRoot::Create();
+  // What the platform shows for the app's message boxes and shares, drawn in the Host root.
+  HostMessageBox::Install();
+  HostShareNotice::Install();
   try {
     if (buildScene) buildScene(options);
   } catch (...) {
@@ -54,6 +60,8 @@ bool BuildAppScene(const Application::BuildScene& buildScene, const HostOptions&
 
 int RunHeadless(const HostOptions& options, HostServices& services, const Application::BuildScene& buildScene) {
   std::FILE* answers = options.automation ? TakeStdoutForAnswers() : nullptr;
+  // Addresses are only recorded: a run with no window must not start the desktop's browser.
+  java::UrlOpener::SetLauncher(nullptr);
   int code = 0;
   {
     HeadlessHost host(options);

@@ -1,0 +1,56 @@
+#include "engine/host/HostShareNotice.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+#include "engine/host/HostRoot.h"
+#include "engine/host/java/DesktopActivity.h"
+#include "engine/sdk/SdkWidgets.h"
+#include "engine/ui/CanvasGroup.h"
+
+namespace engine {
+
+using namespace sdk::widgets;
+
+HostShareNotice* HostShareNotice::Show() {
+  GameObject* host = HostRoot::Create();
+  for (GameObject* child : host->Children()) {
+    if (child->Name() != kName || child->IsDestroyed()) continue;
+    if (auto* notice = child->GetComponent<HostShareNotice>()) {
+      notice->Restart();
+      return notice;
+    }
+  }
+  // Above the banner, which takes the bottom of the screen.
+  GameObject* root = Box(kName, host, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 260.0f}, {700.0f, 110.0f});
+  Panel(root, Color(0.12f, 0.13f, 0.17f, 0.92f), 55.0f, true)->raycastTarget = false;
+  Label(Stretch("text", root), kText, 40.0f, Color::White());
+  auto* notice = root->AddComponent<HostShareNotice>();
+  notice->_group = root->AddComponent<ui::CanvasGroup>();
+  notice->_group->SetBlocksRaycasts(false);
+  notice->_group->SetInteractable(false);
+  notice->Restart();
+  HostRoot::KeepOnTop();
+  return notice;
+}
+
+void HostShareNotice::Install() {
+  java::DesktopActivity::SetShareNotice([](const std::string&) { Show(); });
+}
+
+void HostShareNotice::Restart() {
+  _elapsed = 0.0f;
+  if (_group) _group->SetAlpha(1.0f);
+}
+
+void HostShareNotice::Update() {
+  _elapsed += Time::UnscaledDeltaTime();
+  if (_elapsed >= kSeconds) {
+    GameObject::Destroy(&gameObject());
+    return;
+  }
+  float fadeStart = kSeconds - kFadeSeconds;
+  if (_group) _group->SetAlpha(_elapsed <= fadeStart ? 1.0f : std::clamp((kSeconds - _elapsed) / kFadeSeconds, 0.0f, 1.0f));
+}
+
+}  // namespace engine
