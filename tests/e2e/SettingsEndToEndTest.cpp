@@ -181,7 +181,7 @@ TEST_F(SettingsEndToEnd, TheInstructionsShowTheGuideInItsOrderAndBackReturnsToTh
                                                 "Assets/Guide/4.png", "Assets/Guide/5.png"}));
   const auto& blocks = content["children"];
   EXPECT_EQ(blocks[0]["text"].get<std::string>().rfind("Installing an add-on", 0), 0u);
-  EXPECT_EQ(blocks[1]["text"].get<std::string>().rfind("1. Choose an add-on", 0), 0u);
+  EXPECT_EQ(blocks[1]["text"].get<std::string>().rfind("<b>1. Choose an add-on</b>", 0), 0u);  // its heading
   // The guide opens at its start: the content's top edge is the scroll view's.
   EXPECT_NEAR(Top(content), Top(view), 1.0f);
 
