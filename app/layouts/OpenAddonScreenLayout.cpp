@@ -2,6 +2,7 @@
 
 #include "app/layouts/Style.h"
 #include "app/systems/ButtonZoom.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 
 namespace app {
 
@@ -19,10 +20,18 @@ OpenAddonScreenView* BuildOpenAddonScreenView(engine::GameObject* parent) {
   ringImage->outlineColor = kAccent;
   ringImage->raycastTarget = false;
   // The number stays a bare integer; the sign beside it is decoration.
-  auto* progress = Object("progressValueText", ring, {0, 0}, {1, 1}, {-40, 10}, {-80, 0});
+  // Number and sign sit side by side, centred together whatever the number's width.
+  auto* countRow = Object("countRow", ring, {0, 0}, {1, 1}, {0, 10}, {-80, 0});
+  auto* row = countRow->AddComponent<engine::ui::HorizontalLayoutGroup>();
+  row->childAlignment = engine::TextAnchor::MiddleCenter;
+  row->childForceExpandWidth = false;
+  row->childForceExpandHeight = false;
+  row->spacing = 12;
+  auto* progress = Object("progressValueText", countRow, {0, 0}, {1, 1}, {0, 0}, {0, 0});
   auto* progressText = Label(progress, "0", 200, kText, engine::TextAnchor::MiddleCenter, true);
-  auto* percent = Object("percentSign", ring, {1, 0.5f}, {1, 0.5f}, {-75, -30}, {90, 90});
-  Label(percent, "%", 64, kTextMuted, engine::TextAnchor::MiddleCenter, true);
+  progressText->wrap = false;
+  auto* percent = Object("percentSign", countRow, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+  Label(percent, "%", 80, kTextMuted, engine::TextAnchor::MiddleCenter, true)->wrap = false;
 
   auto* open = Button("openAddonButton", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -260}, {820, 200}, "OpenAddon/Open",
                       kAccent, "Assets/UI/check.png");

@@ -24,6 +24,7 @@ StartGameScreenView* BuildStartGameScreenView(engine::GameObject* parent) {
   auto* view = root->AddComponent<StartGameScreenView>();
   view->continueButton = continueButton;
   view->progressValueText = progressText;
+  view->loadingText = loading;
   view->ResetProgressText();
   return view;
 }

@@ -161,7 +161,7 @@ GameObject* ViewRoot(const std::string& name, GameObject* parent) {
 ButtonZoom* TitleBar(GameObject* view, const std::string& titleEntry) {
   auto* bar = Object("titleBar", view, {0, 1}, {1, 1}, {0, 0}, {0, 200}, {0.5f, 1.0f});
   Panel(bar, kSurface, 0.0f, true)->raycastTarget = false;
-  auto* title = Object("titleText", bar, {0, 0}, {1, 1}, {0, 0}, {-360, 0});
+  auto* title = Object("titleText", bar, {0, 0}, {1, 1}, {0, 0}, {-420, 0});
   auto* titleText = LocalizedLabel(title, "UI", titleEntry, 60, kText, engine::TextAnchor::MiddleCenter, true);
   // Long titles (German, French) shrink to fit on one line rather than break inside a word.
   titleText->wrap = false;

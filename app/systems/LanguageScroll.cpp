@@ -24,11 +24,16 @@ void LanguageScroll::OnDestroy() {
 
 void LanguageScroll::Initialize() {
   auto task = InitializeAsync();
-  task.OnCompleted([task] {
-    task.MarkObserved();
-    if (!task.IsFaulted()) return;
+  // The task runs this itself, so a weak link is enough; a strong one would keep a run torn down
+  // before it ended alive for ever.
+  std::weak_ptr<engine::detail::TaskState<void>> weak = task.State();
+  task.OnCompleted([weak] {
+    auto state = weak.lock();
+    if (!state) return;
+    state->MarkObserved();
+    if (!state->IsFaulted()) return;
     try {
-      std::rethrow_exception(task.Error());
+      std::rethrow_exception(state->Error());
     } catch (const std::exception& e) {
       engine::Log::Error(std::string("Language row: ") + e.what());
     } catch (...) {

@@ -41,7 +41,10 @@ engine::Task<void> StartGameScreenView::ReportProgress(float expProgress) {
   co_await tween->AsTask();
 }
 
-void StartGameScreenView::ShowContinueButton() { continueButton->gameObject().SetActive(true); }
+void StartGameScreenView::ShowContinueButton() {
+  continueButton->gameObject().SetActive(true);
+  if (loadingText) loadingText->SetActive(false);
+}
 
 engine::Task<void> StartGameScreenView::Show() { return engine::CompletedTask(); }
 

@@ -13,6 +13,8 @@ class StartGameScreenView : public UIView {
  public:
   engine::ui::Button* continueButton = nullptr;
   engine::ui::Text* progressValueText = nullptr;
+  // The "loading" line of the template, hidden once Continue appears; may be absent.
+  engine::GameObject* loadingText = nullptr;
 
   void Awake() override;
   void ResetProgressText();
