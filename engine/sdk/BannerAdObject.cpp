@@ -1,15 +1,25 @@
 #include "engine/sdk/BannerAdObject.h"
 
 #include "engine/host/HostRoot.h"
+#include "engine/host/Screen.h"
 #include "engine/sdk/SdkWidgets.h"
 
 namespace engine::sdk {
 
 using namespace widgets;
 
+Vec2 InsideSafeArea(Vec2 anchor) {
+  float width = static_cast<float>(Screen::Width());
+  float height = static_cast<float>(Screen::Height());
+  if (width <= 0.0f || height <= 0.0f) return anchor;
+  Rect safe = Screen::SafeArea();
+  return {(safe.x + anchor.x * safe.width) / width, (safe.y + anchor.y * safe.height) / height};
+}
+
 GameObject* BuildBannerAdObject(const std::string& name, Vec2 anchor, const std::string& advertiser, Color accent) {
   GameObject* host = HostRoot::Create();
-  GameObject* banner = Box(name, host, anchor, anchor, {}, {960.0f, 150.0f}, anchor);
+  Vec2 placed = InsideSafeArea(anchor);
+  GameObject* banner = Box(name, host, placed, placed, {}, {960.0f, 150.0f}, anchor);
   Panel(banner, Color(0.98f, 0.98f, 0.99f, 1.0f), 18.0f, true);  // a raycast target: taps stay on the banner
 
   GameObject* badge = Box("adBadge", banner, {0, 0.5f}, {0, 0.5f}, {24.0f, 0.0f}, {82.0f, 48.0f}, {0, 0.5f});

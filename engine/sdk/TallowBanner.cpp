@@ -56,7 +56,8 @@ void Apply() {
   }
   Vec2 anchor = AnchorOf(state.position);
   auto& t = object->Transform();
-  t.SetAnchors(anchor, anchor);
+  Vec2 placed = InsideSafeArea(anchor);
+  t.SetAnchors(placed, placed);
   t.pivot = anchor;
   t.anchoredPosition = {};
   object->SetActive(true);

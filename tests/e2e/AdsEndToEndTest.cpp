@@ -97,6 +97,16 @@ TEST_F(AdsEndToEnd, ConsentFormOnTheFirstRunOnlyAndTheBannerAtTheBottomAfterIt) 
   }
 }
 
+// A screen with a gesture bar: the banner sits on the safe area's bottom edge, not under the bar.
+TEST_F(AdsEndToEnd, TheBannerKeepsToTheSafeArea) {
+  auto answers = AppRun::Run(base / "safe", {"advance 1.5", "tap //ConsentForm//consentButton", "advance 2", "tree Host"},
+                             "--safe-area 0,100,1080,1720");
+  ASSERT_EQ(answers.size(), 5u);
+  auto banners = ActiveBanners(answers[3]["tree"]);
+  ASSERT_EQ(banners.size(), 1u);
+  EXPECT_EQ(banners[0]["rect"][1], 100.0);
+}
+
 // Consent errors end the exchange like a decision: no form, ads start, the error is logged and
 // reported to analytics.
 TEST_F(AdsEndToEnd, AConsentErrorStillStartsTheAdsAndIsReported) {
