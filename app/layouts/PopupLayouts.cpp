@@ -24,7 +24,8 @@ engine::GameObject* PopupRoot(const std::string& name, engine::GameObject* paren
 
 engine::ui::Text* BodyText(engine::GameObject* root, const std::string& name, engine::Vec2 position, float height) {
   auto* body = Object(name, root, {0, 1}, {1, 1}, position, {-100, height}, {0.5f, 1.0f});
-  return Label(body, "", 44, kTextMuted, engine::TextAnchor::MiddleCenter);
+  // Text starts under the title, not in the middle of its box.
+  return Label(body, "", 44, kTextMuted, engine::TextAnchor::UpperCenter);
 }
 
 }  // namespace
