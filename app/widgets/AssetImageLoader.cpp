@@ -1,10 +1,8 @@
 #include "app/widgets/AssetImageLoader.h"
 
+#include "app/widgets/IconSpriteAwaiter.h"
 #include "app/widgets/ImageFade.h"
-#include "engine/async/OperationCanceledException.h"
-#include "engine/async/Scheduler.h"
 #include "engine/content/AssetStore.h"
-#include "engine/core/Log.h"
 
 namespace app {
 
@@ -23,26 +21,15 @@ engine::Task<void> AssetImageLoader::Load(std::string assetReference) {
 
 engine::Task<engine::SpritePtr> AssetImageLoader::LoadSpriteAsync(std::string assetReference) {
   if (_iconLoaded && _iconHandle.IsValid()) co_return _iconHandle.Result();
-  auto lifetime = DestroyToken();
-  std::string failure;
-  try {
-    // A second load while the first still runs joins it instead of starting another.
-    if (_iconHandle.Status() == engine::AsyncOperationStatus::Failed) {
-      engine::AssetStore::Main().Release(_iconHandle);
-      _iconHandle = {};
-    }
-    if (!_iconHandle.IsValid()) _iconHandle = engine::AssetStore::Main().LoadAssetAsync<engine::Sprite>(assetReference);
-    auto handle = _iconHandle;
-    engine::SpritePtr sprite = co_await engine::WithCancellation(handle.Task(), lifetime);
-    _iconLoaded = true;
-    co_return sprite;
-  } catch (const engine::OperationCanceledException&) {
-    throw;
-  } catch (const std::exception& error) {
-    failure = error.what();
+  // A second load while the first still runs joins it instead of starting another.
+  if (_iconHandle.Status() == engine::AsyncOperationStatus::Failed) {
+    engine::AssetStore::Main().Release(_iconHandle);
+    _iconHandle = {};
   }
-  engine::Log::Error("Failed to load icon sprite: " + failure);
-  co_return nullptr;
+  if (!_iconHandle.IsValid()) _iconHandle = engine::AssetStore::Main().LoadAssetAsync<engine::Sprite>(assetReference);
+  engine::SpritePtr sprite = co_await AwaitIconSprite(_iconHandle, DestroyToken());
+  if (sprite) _iconLoaded = true;
+  co_return sprite;
 }
 
 void AssetImageLoader::OnDestroy() {

@@ -1,5 +1,4 @@
 #pragma once
-#include "support/TempFiles.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/TempFiles.h"
 #include "app/addons/AdRequests.h"
 #include "app/addons/AndroidContentOpenerWrapper.h"
 #include "app/addons/NativeMessageBoxWrapper.h"

@@ -1,5 +1,4 @@
 #pragma once
-#include "support/TempFiles.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/TempFiles.h"
 #include "app/addons/AndroidContentOpenerWrapper.h"
 #include "app/addons/NativeMessageBoxWrapper.h"
 #include "engine/core/Log.h"

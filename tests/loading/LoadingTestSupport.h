@@ -1,5 +1,4 @@
 #pragma once
-#include "support/TempFiles.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/TempFiles.h"
 #include "app/loading/IDownloadRequest.h"
 #include "engine/async/Task.h"
 #include "engine/core/Paths.h"

@@ -1,11 +1,9 @@
 #include "app/addons/AddonList/AddonListCardView.h"
 
+#include "app/widgets/IconSpriteAwaiter.h"
 #include "app/widgets/ImageFade.h"
-#include "engine/async/OperationCanceledException.h"
-#include "engine/async/Scheduler.h"
 #include "engine/content/AssetStore.h"
 #include "engine/content/LocalizedString.h"
-#include "engine/core/Log.h"
 
 namespace app {
 
@@ -38,21 +36,11 @@ engine::Task<void> AddonListCardView::SetAddonData() {
 engine::Task<engine::SpritePtr> AddonListCardView::LoadSpriteAsync(std::string assetReference,
                                                                    engine::CancellationToken token) {
   if (_iconLoaded && _iconHandle.IsValid()) co_return _iconHandle.Result();
-  std::string failure;
-  try {
-    ReleaseIcon();
-    _iconHandle = engine::AssetStore::Main().LoadAssetAsync<engine::Sprite>(assetReference);
-    auto handle = _iconHandle;
-    engine::SpritePtr sprite = co_await engine::WithCancellation(handle.Task(), token);
-    _iconLoaded = true;
-    co_return sprite;
-  } catch (const engine::OperationCanceledException&) {
-    throw;
-  } catch (const std::exception& error) {
-    failure = error.what();
-  }
-  engine::Log::Error("Failed to load icon sprite: " + failure);
-  co_return nullptr;
+  ReleaseIcon();
+  _iconHandle = engine::AssetStore::Main().LoadAssetAsync<engine::Sprite>(assetReference);
+  engine::SpritePtr sprite = co_await AwaitIconSprite(_iconHandle, token);
+  if (sprite) _iconLoaded = true;
+  co_return sprite;
 }
 
 void AddonListCardView::SetupEventListeners(std::function<void(AddonDtoPtr)> onOpenAddonButtonClicked) {
