@@ -125,7 +125,6 @@ void BuildAppScene(const engine::HostOptions& options) {
   settingsInstaller->settingsScreenView = BuildSettingsScreenView;
   auto* privacyInstaller = installers->AddComponent<PrivacyPolicyScreenInstaller>();
   privacyInstaller->privacyPolicyScreenView = BuildPrivacyPolicyScreenView;
-  // The instructions are built from the template in the installer's new-module field.
   auto* instructionInstaller = installers->AddComponent<InstructionScreenInstaller>();
   instructionInstaller->instructionScreenView = BuildInstructionScreenView;
   auto* newModuleInstaller = installers->AddComponent<NewModuleScreenInstaller>();

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Paths.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventTrigger.h"
 
 namespace app::style {
 
@@ -85,11 +86,20 @@ void KeepLookWhenInert(T* selectable) {
   selectable->colors.disabledColor = selectable->colors.normalColor;
 }
 
-void AddFeedback(GameObject* object) {
+ButtonSounds* AddFeedback(GameObject* object) {
   object->AddComponent<engine::AudioSource>();
   auto* sounds = object->AddComponent<ButtonSounds>();
   sounds->pressedSound = engine::AudioClip::Load(engine::Paths::AssetsDir() / "Sounds" / "press.wav", "press");
   sounds->rolloverSound = engine::AudioClip::Load(engine::Paths::AssetsDir() / "Sounds" / "rollover.wav", "rollover");
+  return sounds;
+}
+
+// Widgets other than ButtonZoom play their sounds through a trigger on the same object.
+void PlaySoundsOnPointer(GameObject* object, ButtonSounds* sounds) {
+  auto* trigger = object->AddComponent<engine::ui::EventTrigger>();
+  // The trigger and the sounds live and die with the one object.
+  trigger->onPointerEnter.Add([sounds] { sounds->PlayRolloverSound(); });
+  trigger->onPointerDown.Add([sounds] { sounds->PlayPressedSound(); });
 }
 
 }  // namespace
@@ -132,7 +142,7 @@ engine::ui::Toggle* Switch(const std::string& name, GameObject* parent, Vec2 anc
                            const std::string& onIcon, const std::string& offIcon) {
   auto* object = Object(name, parent, anchor, anchor, position, {150, 150});
   auto* background = Panel(object, kSurfaceRaised, 75, true);
-  AddFeedback(object);
+  PlaySoundsOnPointer(object, AddFeedback(object));
   auto* toggle = object->AddComponent<engine::ui::Toggle>();
   toggle->targetGraphic = background;
   KeepLookWhenInert(toggle);

@@ -1,5 +1,7 @@
 #include "app/popups/BasePopup.h"
 
+#include <utility>
+
 #include "app/core/RootCanvas.h"
 #include "engine/di/DiContainer.h"
 #include "engine/scene/GameObject.h"
@@ -33,7 +35,7 @@ engine::Task<void> BasePopup::Open(std::any) {
     SetupListeners();
   }
   gameObject().SetActive(true);
-  SetInteractable(false);
+  SetInteractable(true);
   AddBackground();
   auto* group = gameObject().GetOrAddComponent<engine::ui::CanvasGroup>();
   auto& transform = gameObject().Transform();
@@ -43,14 +45,17 @@ engine::Task<void> BasePopup::Open(std::any) {
   sequence->Append(engine::ScaleTo(transform, kOverScale, showHideTime));
   sequence->Append(engine::ScaleTo(transform, 1.0f, showHideTime));
   sequence->SetLink(DestroyToken());
+  _opening = sequence;
   co_await sequence->AsTask();
-  if (!_isClosing) SetInteractable(true);
+  _opening.reset();
 }
 
 engine::Task<void> BasePopup::Close() {
   if (_isClosing) co_return;
   _isClosing = true;
   SetInteractable(false);
+  // A close during the opening takes over from where the opening got to.
+  if (auto opening = std::exchange(_opening, nullptr)) opening->Kill();
   RemoveBackground();
   auto* group = gameObject().GetOrAddComponent<engine::ui::CanvasGroup>();
   auto& transform = gameObject().Transform();

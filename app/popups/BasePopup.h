@@ -9,6 +9,7 @@
 
 namespace engine {
 class GameObject;
+class Sequence;
 }
 
 namespace app {
@@ -16,8 +17,9 @@ namespace app {
 class RootCanvas;
 
 // A modal dialog over a dimmed full-screen background: grows in, waits for its buttons, shrinks
-// out and destroys itself. Each instance is used once. Its buttons only react while it is fully
-// open, so taps during the animations reach nothing, and a second Close (a double tap) is ignored.
+// out and destroys itself. Each instance is used once. Its buttons react from the moment it starts
+// opening: a Close during the opening cuts the opening short. A second Close (a double tap) is
+// ignored, and buttons stop reacting once the close has begun.
 class BasePopup : public engine::Component, public engine::Injectable {
  public:
   static constexpr float kOverScale = 1.03f;
@@ -50,6 +52,7 @@ class BasePopup : public engine::Component, public engine::Injectable {
   RootCanvas* _rootCanvas = nullptr;
   std::shared_ptr<engine::TaskCompletionSource<bool>> _tcs;
   engine::Ref<engine::GameObject> _popupBackground;
+  std::shared_ptr<engine::Sequence> _opening;
   bool _listenersSet = false;
   bool _isClosing = false;
 };

@@ -12,7 +12,7 @@ namespace {
 // Returns an error text, or empty when the value was taken.
 using Apply = std::function<std::string(HostOptions&, const std::string& value)>;
 
-struct OptionSpec {
+struct OptionDefinition {
   const char* name;
   const char* valueName;  // nullptr for a flag
   const char* help;
@@ -124,8 +124,8 @@ std::string ApplyOpener(HostOptions& o, const std::string& value) {
   return {};
 }
 
-const std::vector<OptionSpec>& Table() {
-  static const std::vector<OptionSpec> table = {
+const std::vector<OptionDefinition>& Table() {
+  static const std::vector<OptionDefinition> table = {
       {"--headless", nullptr, "no window; virtual clock; software rendering into memory",
        [](HostOptions& o, const std::string&) { o.headless = true; return std::string(); }},
       {"--automation", nullptr, "read commands on standard input, answer one JSON line each (needs --headless)",
@@ -148,7 +148,7 @@ const std::vector<OptionSpec>& Table() {
   return table;
 }
 
-const OptionSpec* FindOption(const std::string& name) {
+const OptionDefinition* FindOption(const std::string& name) {
   for (auto& spec : Table())
     if (name == spec.name) return &spec;
   return nullptr;
@@ -184,7 +184,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
       name = name.substr(0, eq);
       inlineValue = true;
     }
-    const OptionSpec* spec = FindOption(name);
+    const OptionDefinition* spec = FindOption(name);
     if (!spec) {
       result.error = name.rfind("-", 0) == 0 ? "unknown option '" + name + "'" : "unexpected argument '" + name + "'";
       return result;

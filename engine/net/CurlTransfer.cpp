@@ -87,6 +87,10 @@ void CurlTransfer::Complete(CURLcode result) {
   if (result == CURLE_OK) {
     if (!_sink.Finish()) {
       _state->Finish(0, _sink.Error());
+    } else if (code == 502) {
+      // A failed gateway is one of the classified conditions: like them it carries no code, and
+      // the same text whatever the server's own status line says.
+      _state->Finish(0, std::string(errors::kBadGateway), _sink.TakeData());
     } else if (code >= 400) {
       // The body is the server's error page, not the resource: say so, or it would pass for it.
       _state->Finish(code, _statusLine.empty() ? "HTTP " + std::to_string(code) : _statusLine, _sink.TakeData());

@@ -11,6 +11,7 @@ inline constexpr std::string_view kFailedToReceive = "Failed to receive data";
 inline constexpr std::string_view kReceivedNoData = "Received no data in response";
 inline constexpr std::string_view kSslCaCertificate = "SSL CA certificate error";
 inline constexpr std::string_view kSslConnect = "Unable to complete SSL connection";
+inline constexpr std::string_view kBadGateway = "502 HTTP/1.1 502 Bad Gateway";
 inline constexpr std::string_view kTimeout = "Request timeout";
 inline constexpr std::string_view kAborted = "Request aborted";
 

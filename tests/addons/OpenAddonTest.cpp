@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "addons/ScreenFixture.h"
 #include "app/popups/LoadingQuitDialogPopup.h"
+#include "engine/host/java/DesktopIntent.h"
 #include "engine/ui/Text.h"
 
 using namespace roadtest;
@@ -225,4 +228,29 @@ TEST_F(OpenAddonTest, WithoutAKeyNothingIsCopiedAndTheScreenStaysUsable) {
   TapNamed("backButton");
   Settle();
   EXPECT_EQ(State(), ScreenModelMap::AddonsList);
+}
+
+// The two bridges raise their errors to the buttons' handlers; the event system logs them and the
+// screen stays usable. A direct caller sees the error itself.
+TEST_F(OpenAddonTest, ShareAndRateUsRaiseTheirBridgesErrorsWhichAreLoggedAndTheScreenGoesOn) {
+  WriteFile(assets / kWorld, "world");
+  VisitToTheEnd();
+  pump.Frames(62);
+  ASSERT_TRUE(Active(View()->rateUsButton));
+  engine::java::JavaBridge::Main().Unregister(engine::java::DesktopIntent::kClassName);
+  engine::java::UrlOpener::SetLauncher([](const std::string&) -> std::string { throw std::runtime_error("no store"); });
+  EXPECT_ANY_THROW(Screen()->OpenNativeShareButton());
+  EXPECT_THROW(Screen()->Presenter()->OnRateUsButtonClicked(), std::runtime_error);
+  EXPECT_EQ(engine::PreferenceStore::Main().GetInt("UserRatedUs"), 0) << "stored only after the store opened";
+  log.Sink().Clear();
+
+  TapNamed("shareButton");
+  TapNamed("rateUsButton");
+  auto lines = log.Sink().Lines();
+  ASSERT_EQ(lines.size(), 2u);
+  for (const auto& line : lines) EXPECT_EQ(line.level, engine::LogLevel::Exception) << line.text;
+  EXPECT_EQ(lines[1].text, "no store");
+  EXPECT_EQ(State(), ScreenModelMap::OpenAddonPage);
+  EXPECT_TRUE(engine::HostRecord::Main().Clipboard().empty()) << "nothing was shared";
+  ExpectBackWithoutDialog();
 }

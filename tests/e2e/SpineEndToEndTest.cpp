@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+
 #include "e2e/AppRun.h"
 
 namespace fs = std::filesystem;
@@ -36,4 +41,48 @@ TEST(SpineEndToEnd, StartContinueMainMenuAndTheSoundSwitchSurvivesARestart) {
   EXPECT_EQ(second[5]["volume"], 0.0);
   fs::remove(adsSim);
   fs::remove_all(dataDir);
+}
+
+// Standard output carries one JSON answer per command and nothing else, whatever the run writes
+// to the log or whatever a program the app starts prints.
+TEST(SpineEndToEnd, StandardOutputHoldsOnlyTheAnswersInAnAutomationRun) {
+  auto base = fs::temp_directory_path() / ("addoncrate-stdout-" + std::to_string(::getpid()));
+  fs::remove_all(base);
+  fs::create_directories(base);
+  auto adsSim = base / "ads.json";
+  std::ofstream(adsSim) << R"({"consent": {"formRequired": false}, "networkA": {"appOpen": {"fill": false}}})";
+  auto opener = base / "game.sh";
+  std::ofstream(opener) << "#!/bin/sh\necho \"the game prints this\"\necho \"and this\" >&2\n";
+  fs::permissions(opener, fs::perms::owner_all);
+  const std::vector<std::string> script = {
+      "advance 2.2", "tap //continueButton", "advance 1",
+      "tap //soundToggle", "tap //soundToggle", "tap //addonListButton", "advance 1.5",
+      "tap //AddonListCardView[1]/openAddonButton", "advance 1.5", "tap //installButton", "advance 1",
+      "tap //CorvidFullscreenAd//closeButton", "advance 4", "tap //openAddonButton", "advance 1",
+      "tap //shareButton", "tap //rateUsButton", "not-a-command", "tap //nothing/here", "log", "host", "quit"};
+  auto commands = base / "commands", out = base / "stdout.txt";
+  {
+    std::ofstream file(commands);
+    for (const auto& c : script) file << c << "\n";
+  }
+  std::string command = std::string(ADDONCRATE_BINARY) + " --headless --automation --seed 1 --data-dir '" +
+                        (base / "data").string() + "' --ads-sim '" + adsSim.string() + "' --opener '" +
+                        opener.string() + "' < '" + commands.string() + "' > '" + out.string() + "' 2>/dev/null";
+  int status = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+  std::ifstream in(out);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), script.size()) << "one line per command";
+  bool failedAnswers = false;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    auto answer = nlohmann::json::parse(lines[i], nullptr, false);
+    ASSERT_TRUE(answer.is_object() && answer.contains("ok")) << i << ": " << lines[i];
+    if (answer["ok"] == false) failedAnswers = true;
+  }
+  EXPECT_TRUE(failedAnswers) << "the bad commands, too, answer in JSON";
+  auto host = nlohmann::json::parse(lines[script.size() - 2]);
+  EXPECT_EQ(host["opened"].size(), 1u) << "the game was started and printed";
+  fs::remove_all(base);
 }

@@ -135,6 +135,11 @@ TEST(WebRequestHttp, FailuresReportTheirCodeAndText) {
       {"server error", Answer(500, "Internal Server Error", "oops"), onServer(), nothing, 500,
        "HTTP/1.1 500 Internal Server Error"},
       {"not found", Answer(404, "Not Found", "no such thing"), onServer(), nothing, 404, "HTTP/1.1 404 Not Found"},
+      {"bad gateway", Answer(502, "Bad Gateway", "upstream down"), onServer(), nothing, 0,
+       std::string(errors::kBadGateway)},
+      {"bad gateway in other words", Answer(502, "Proxy Error", ""), onServer(), nothing, 0,
+       std::string(errors::kBadGateway)},
+      {"gateway timeout", Answer(504, "Gateway Timeout", ""), onServer(), nothing, 504, "HTTP/1.1 504 Gateway Timeout"},
       {"redirect onto the local disk",
        [](LoopbackServer&, int connection) {
          LoopbackServer::ReadRequest(connection);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "addons/RoadFixture.h"
 #include "app/popups/AddonVersionsPopup.h"
 #include "app/popups/AdsDialogBoxPopup.h"
@@ -9,6 +12,7 @@
 
 using namespace roadtest;
 using app::AddonVersionsPopup;
+using app::BasePopup;
 using app::AdsDialogBoxPopup;
 using app::LoadingQuitDialogPopup;
 
@@ -27,7 +31,7 @@ struct PopupTest : RoadFixture {
 
 }  // namespace
 
-TEST_F(PopupTest, OpensOverADimmedBackgroundInThreeStepsAndOnlyThenTakesTaps) {
+TEST_F(PopupTest, OpensOverADimmedBackgroundInThreeSteps) {
   auto opened = popupHub->OpenAddonVersionsPopup("1.20.1, 1.20.0");
   auto* popup = Current<AddonVersionsPopup>();
   ASSERT_NE(popup, nullptr) << "the popup is current as soon as the call returns";
@@ -47,15 +51,61 @@ TEST_F(PopupTest, OpensOverADimmedBackgroundInThreeStepsAndOnlyThenTakesTaps) {
   EXPECT_EQ(popup->gameObject().Transform().LocalScale().x, 0.0f) << "the popup itself is still invisible";
   EXPECT_FALSE(opened.IsCompleted());
 
-  // A tap on close while it grows reaches nothing.
-  Tap(popup->closeButton ? &popup->closeButton->gameObject() : nullptr);
-  pump.Frames(2 * kStep - 3);  // tweens, too, start moving on the frame after they were made
+  pump.Frames(2 * kStep - 1);  // tweens, too, start moving on the frame after they were made
   EXPECT_FALSE(opened.IsCompleted());
   pump.Frame();
   EXPECT_TRUE(opened.IsCompleted()) << "the hub's task ends with the opening, 0.75 s";
   EXPECT_EQ(popup->gameObject().Transform().LocalScale().x, 1.0f);
   EXPECT_FALSE(popup->IsClosing());
   EXPECT_EQ(popup->versionsText->GetText(), "1.20.1,\n1.20.0");
+}
+
+// 0.3 s in, the popup is growing: its buttons already answer, and the close takes over from the
+// opening instead of fighting it.
+TEST_F(PopupTest, ATapOnCloseWhileAPopupOpensClosesIt) {
+  struct Case {
+    const char* name;
+    std::function<engine::Task<void>(app::PopupHub&)> open;
+  } cases[] = {
+      {"versions", [](app::PopupHub& hub) { return hub.OpenAddonVersionsPopup("1.20.1, 1.20.0"); }},
+      {"ads dialog", [](app::PopupHub& hub) { return hub.OpenAdsDialogBoxPopup(); }},
+      {"loading dialog", [](app::PopupHub& hub) { return hub.OpenLoadingQuitDialogPopup(); }},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto opened = c.open(*popupHub);
+    auto* popup = popupHub->CurrentPopup();
+    ASSERT_NE(popup, nullptr);
+    auto done = popup->WaitForCompletion();
+    std::shared_ptr<const bool> outcome;
+    if (auto* ads = dynamic_cast<AdsDialogBoxPopup*>(popup)) outcome = ads->WasAdFullyWatchedFlag();
+    if (auto* quit = dynamic_cast<LoadingQuitDialogPopup*>(popup)) outcome = quit->WasDesicionToQuitFlag();
+    pump.Frames(18);
+    auto& transform = popup->gameObject().Transform();
+    ASSERT_GT(transform.LocalScale().x, 0.0f) << "growing";
+    ASSERT_LT(transform.LocalScale().x, BasePopup::kOverScale);
+    // Down and up within one frame: the growing popup moves its button away from a slower touch.
+    auto at = engine::ui::RectTransformUtility::ScreenRect(Child(popup, "closeButton")->Transform()).center();
+    engine::ui::EventSystem::Current().PointerDown(0, at);
+    engine::ui::EventSystem::Current().PointerUp(0, at);
+    EXPECT_TRUE(popup->IsClosing());
+    pump.Frame();
+    EXPECT_TRUE(opened.IsCompleted()) << "the opening ends where the close begins";
+    float largest = 0.0f;
+    for (int frame = 0; frame < 2 * kStep - 4 && !done.IsCompleted(); ++frame) {
+      largest = std::max(largest, transform.LocalScale().x);
+      pump.Frame();
+    }
+    EXPECT_LE(largest, BasePopup::kOverScale + 1e-4f) << "the opening no longer moves the popup";
+    pump.Frames(4);
+    ASSERT_TRUE(done.IsCompleted()) << "closed within the close animation's 0.5 s";
+    if (outcome) {
+      EXPECT_FALSE(*outcome);
+    }
+    pump.Frame();
+    EXPECT_EQ(popupHub->CurrentPopup(), nullptr);
+    EXPECT_EQ(rootCanvas->gameObject().FindChild("PopupBackground"), nullptr);
+  }
 }
 
 TEST_F(PopupTest, WaitForCompletionEndsWithTheCloseAnimationAndADoubleTapClosesOnce) {

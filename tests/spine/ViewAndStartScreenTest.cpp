@@ -8,6 +8,7 @@
 #include "app/systems/AudioSystem.h"
 #include "app/systems/ButtonSounds.h"
 #include "engine/async/Scheduler.h"
+#include "engine/core/Log.h"
 #include "engine/host/Screen.h"
 #include "engine/runtime/FramePump.h"
 #include "engine/scene/GameObject.h"
@@ -102,7 +103,8 @@ TEST_F(Pumped, StartScreenStepsAimAtTheirTargetsAndShowContinueAfterTheWork) {
   EXPECT_EQ(shown, (std::vector<std::string>{"16", "37", "65", "100"}));
   EXPECT_TRUE(view->continueButton->gameObject().ActiveSelf());
   view->continueButton->onClick.Invoke();
-  EXPECT_EQ(controller.requests, std::vector<ScreenModelMap>{ScreenModelMap::MainMenu});
+  view->continueButton->onClick.Invoke();  // a second press before the view stops taking them
+  EXPECT_EQ(controller.requests, std::vector<ScreenModelMap>{ScreenModelMap::MainMenu}) << "asks once";
   EXPECT_TRUE(run.IsSucceeded());
 }
 
@@ -144,4 +146,23 @@ TEST_F(Pumped, SoundSettingReachesSubscribedButtonsAndStopsAtDestroyedOnes) {
   first->PlayPressedSound();
   EXPECT_EQ(source->Clip(), nullptr);  // silent presses clear the clip
   EXPECT_EQ(audio->OnSoundsVolumeChanged.Count(), 1u);
+}
+
+// Standard output is the automation channel: a repeated start-up reports through the log only.
+TEST_F(Pumped, ASecondInitAfterTheFirstLogsThatItIsDoneAndWritesNothingToStandardOutput) {
+  engine::ScopedLogCapture log;
+  TestLongInitializationService service;
+  auto first = service.Init();
+  auto duringTheWait = service.Init();
+  pump.Frames(2 * 60 + 1);
+  ASSERT_TRUE(first.IsSucceeded());
+  EXPECT_TRUE(duringTheWait.IsSucceeded()) << "a call while the first waits starts a wait of its own";
+  EXPECT_TRUE(log.Sink().Lines().empty());
+
+  testing::internal::CaptureStdout();
+  auto again = service.Init();
+  std::string written = testing::internal::GetCapturedStdout();
+  EXPECT_TRUE(again.IsSucceeded()) << "completed at once";
+  EXPECT_EQ(written, "");
+  EXPECT_TRUE(log.Sink().Contains(engine::LogLevel::Plain, "LongInitializationService is already initialized."));
 }

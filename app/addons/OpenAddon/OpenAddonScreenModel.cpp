@@ -88,13 +88,8 @@ engine::Task<void> OpenAddonScreenModel::RunAddonListPage() {
   Leave();
 }
 
-void OpenAddonScreenModel::OpenNativeShareButton() {
-  try {
-    NativeShare().SetText(InAppReview::AppBundleUrl()).Share();
-  } catch (const std::exception& error) {
-    engine::Log::Exception(error.what());
-  }
-}
+// A failing share sheet raises to the button's event, which logs it; the screen goes on.
+void OpenAddonScreenModel::OpenNativeShareButton() { NativeShare().SetText(InAppReview::AppBundleUrl()).Share(); }
 
 engine::Task<void> OpenAddonScreenModel::Stop() {
   _loadCancellationTokenSource.Cancel();

@@ -84,13 +84,8 @@ engine::Task<void> OpenAddonScreenPresenter::ShowMessage(engine::LocalizedString
   NativeMessageBoxWrapper::Show(text);
 }
 
-void OpenAddonScreenPresenter::OnRateUsButtonClicked() {
-  try {
-    InAppReview::RateByLink();
-  } catch (const std::exception& error) {
-    engine::Log::Exception(error.what());
-  }
-}
+// Like share: a failure raises to the button's event, which logs it.
+void OpenAddonScreenPresenter::OnRateUsButtonClicked() { InAppReview::RateByLink(); }
 
 void OpenAddonScreenPresenter::OnBackButtonClicked() {
   auto* model = _openAddonScreenModel;

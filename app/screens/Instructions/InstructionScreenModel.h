@@ -18,7 +18,8 @@ class InstructionScreenModel : public IScreenModel {
   void Dispose() override { _instructionScreenPresenter->Dispose(); }
 
   void RunMainMenuScreen() {
-    _completionSource.TrySetResult(true);
+    // Leaves once: a second request would wait behind the next screen and then replace it.
+    if (!_completionSource.TrySetResult(true)) return;
     _screenController->RunModel(ScreenModelMap::MainMenu, {});
   }
 

@@ -18,7 +18,8 @@ class PrivacyPolicyScreenModel : public IScreenModel {
   void Dispose() override { _privacyPolicyScreenPresenter->Dispose(); }
 
   void RunSettingsScreen() {
-    _completionSource.TrySetResult(true);
+    // Leaves once: a second request would wait behind the next screen and then replace it.
+    if (!_completionSource.TrySetResult(true)) return;
     _screenController->RunModel(ScreenModelMap::Settings, {});
   }
 

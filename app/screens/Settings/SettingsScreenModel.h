@@ -22,7 +22,8 @@ class SettingsScreenModel : public IScreenModel {
 
  private:
   void Leave(ScreenModelMap target) {
-    _completionSource.TrySetResult(true);
+    // Leaves once: a second request would wait behind the next screen and then replace it.
+    if (!_completionSource.TrySetResult(true)) return;
     _screenController->RunModel(target, {});
   }
 

@@ -26,6 +26,9 @@ engine::Task<void> StartGameScreenPresenter::UpdateViewWithModelData(float progr
 void StartGameScreenPresenter::ShowContinueButton() { _startGameScreenView->ShowContinueButton(); }
 
 void StartGameScreenPresenter::OnContinueButtonPressed() {
+  // The start screen asks for the next one before it completes, so the guard comes first: one
+  // request only, as on every screen.
+  if (_continueButtonPressed.IsCompleted()) return;
   if (auto* ads = AdsController::Instance()) ads->ShowAppOpenAd(nullptr);
   _startGameScreenModel->RunMainMenuModel();
   _continueButtonPressed.TrySetResult(true);

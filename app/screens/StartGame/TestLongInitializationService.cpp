@@ -1,15 +1,14 @@
 #include "app/screens/StartGame/TestLongInitializationService.h"
 
-#include <cstdio>
-
 #include "engine/async/Scheduler.h"
+#include "engine/core/Log.h"
 
 namespace app {
 
 engine::Task<void> TestLongInitializationService::Init() {
   if (!_isInitialized) return InitializeAsync();
-  std::fputs("LongInitializationService is already initialized.\n", stdout);
-  std::fflush(stdout);
+  // Standard output carries the automation answers; messages go to the log.
+  engine::Log::Plain("LongInitializationService is already initialized.");
   return engine::CompletedTask();
 }
 
