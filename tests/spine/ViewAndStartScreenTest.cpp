@@ -14,6 +14,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Text.h"
 
 using namespace app;
@@ -165,4 +167,43 @@ TEST_F(Pumped, ASecondInitAfterTheFirstLogsThatItIsDoneAndWritesNothingToStandar
   EXPECT_TRUE(again.IsSucceeded()) << "completed at once";
   EXPECT_EQ(written, "");
   EXPECT_TRUE(log.Sink().Contains(engine::LogLevel::Plain, "LongInitializationService is already initialized."));
+}
+
+// Screen pixels from the bottom-left corner, whatever the canvas's scale: the world corners go
+// through the canvas's own scale factor, and a scaled or nested rectangle counts as it is drawn.
+TEST(RootCanvasTest, ScreenSpaceBoundsAreTheDrawnRectangleInScreenPixels) {
+  struct Case {
+    int w, h;
+    engine::Rect expected;
+  } cases[] = {
+      {1080, 1920, {590, 985, 100, 50}},
+      {540, 960, {295, 492.5f, 50, 25}},  // half the reference: half of everything
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.w);
+    engine::FramePump pump;
+    engine::Screen::Set(c.w, c.h, {0, 0, float(c.w), float(c.h)});
+    auto* object = engine::GameObject::Create("RootCanvas");
+    object->AddComponent<engine::ui::Canvas>();
+    auto* scaler = object->AddComponent<engine::ui::CanvasScaler>();
+    scaler->referenceResolution = {1080, 1920};
+    auto* canvas = object->AddComponent<RootCanvas>();
+    canvas->canvasScaler = scaler;
+    auto* panel = engine::GameObject::Create("panel", object);
+    panel->Transform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    panel->Transform().SetSizeDelta({400, 400});
+    panel->Transform().SetAnchoredPosition({100, 50});
+    auto* child = engine::GameObject::Create("child", panel);
+    child->Transform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    child->Transform().SetSizeDelta({200, 100});
+    child->Transform().SetLocalScale({0.5f, 0.5f});
+    pump.Frame();
+    // Centre of the reference canvas (540, 960) + the panel's offset, half of 200 x 100 around it.
+    engine::Rect bounds = canvas->GetScreenSpaceBounds(child->Transform());
+    EXPECT_NEAR(bounds.x, c.expected.x, 0.01f);
+    EXPECT_NEAR(bounds.y, c.expected.y, 0.01f);
+    EXPECT_NEAR(bounds.width, c.expected.width, 0.01f);
+    EXPECT_NEAR(bounds.height, c.expected.height, 0.01f);
+  }
+  engine::Screen::Set(1080, 1920, {0, 0, 1080, 1920});
 }
