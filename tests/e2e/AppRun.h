@@ -11,6 +11,16 @@
 struct AppRun {
   static std::vector<nlohmann::json> Run(const std::filesystem::path& dataDir, const std::vector<std::string>& commands,
                                          const std::string& extraOptions = "") {
+    int status = 0;
+    std::vector<nlohmann::json> lines;
+    for (const auto& line : Lines(dataDir, commands, extraOptions, status)) lines.push_back(nlohmann::json::parse(line));
+    lines.push_back({{"exit", status}});
+    return lines;
+  }
+
+  // The lines the run wrote to standard output, as they are; `status` gets its exit status.
+  static std::vector<std::string> Lines(const std::filesystem::path& dataDir, const std::vector<std::string>& commands,
+                                        const std::string& extraOptions, int& status) {
     auto script = dataDir.parent_path() / (dataDir.filename().string() + ".commands");
     auto answers = dataDir.parent_path() / (dataDir.filename().string() + ".answers");
     {
@@ -20,11 +30,10 @@ struct AppRun {
     std::string command = std::string(ADDONCRATE_BINARY) + " --headless --automation --data-dir '" +
                           dataDir.string() + "' " + extraOptions + " < '" + script.string() + "' > '" +
                           answers.string() + "' 2>/dev/null";
-    int status = std::system(command.c_str());
-    std::vector<nlohmann::json> lines;
+    status = std::system(command.c_str());
+    std::vector<std::string> lines;
     std::ifstream in(answers);
-    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
-    lines.push_back({{"exit", status}});
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
   }
 };

@@ -2,7 +2,6 @@
 
 #include <sys/wait.h>
 
-#include <cstdlib>
 #include <fstream>
 
 #include "e2e/AppRun.h"
@@ -60,20 +59,10 @@ TEST(SpineEndToEnd, StandardOutputHoldsOnlyTheAnswersInAnAutomationRun) {
       "tap //AddonListCardView[1]/openAddonButton", "advance 1.5", "tap //installButton", "advance 1",
       "tap //CorvidFullscreenAd//closeButton", "advance 4", "tap //openAddonButton", "advance 1",
       "tap //shareButton", "tap //rateUsButton", "not-a-command", "tap //nothing/here", "log", "host", "quit"};
-  auto commands = base / "commands", out = base / "stdout.txt";
-  {
-    std::ofstream file(commands);
-    for (const auto& c : script) file << c << "\n";
-  }
-  std::string command = std::string(ADDONCRATE_BINARY) + " --headless --automation --seed 1 --data-dir '" +
-                        (base / "data").string() + "' --ads-sim '" + adsSim.string() + "' --opener '" +
-                        opener.string() + "' < '" + commands.string() + "' > '" + out.string() + "' 2>/dev/null";
-  int status = std::system(command.c_str());
+  int status = -1;
+  auto lines = AppRun::Lines(base / "data", script,
+                             "--seed 1 --ads-sim '" + adsSim.string() + "' --opener '" + opener.string() + "'", status);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-
-  std::ifstream in(out);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
   ASSERT_EQ(lines.size(), script.size()) << "one line per command";
   bool failedAnswers = false;
   for (size_t i = 0; i < lines.size(); ++i) {

@@ -11,21 +11,10 @@
 #include "app/screens/PrivacyPolicy/PrivacyPolicyScreenModel.h"
 #include "app/screens/Settings/SettingsScreenModel.h"
 #include "engine/runtime/FramePump.h"
+#include "spine/RecordingScreenController.h"
 
 using namespace app;
 
-namespace {
-
-struct RecordingController : IScreenController {
-  std::vector<ScreenModelMap> requests;
-  ScreenModelMap currentState() const override { return ScreenModelMap::StartGame; }
-  engine::Task<void> RunModel(ScreenModelMap map, ScreenParam) override {
-    requests.push_back(map);
-    return engine::CompletedTask();
-  }
-};
-
-}  // namespace
 
 // Two ways out taken on one visit (two ad callbacks, a tap that slipped in) leave once. A second
 // request would be parked behind the next screen and, once the user leaves that one, would be
@@ -35,47 +24,47 @@ TEST(ExitGuard, EveryScreenLeavesOnceWhateverItsWaysOutAreAskedAfterwards) {
   struct Case {
     const char* name;
     ScreenModelMap first;
-    std::function<void(RecordingController&)> leaveTwice;
+    std::function<void(spinetest::RecordingScreenController&)> leaveTwice;
   } cases[] = {
       {"main menu", ScreenModelMap::AddonsList,
-       [](RecordingController& c) {
+       [](spinetest::RecordingScreenController& c) {
          MainMenuScreenModel model(&c, nullptr, nullptr);
          model.RunAddonListScreen();
          model.RunSettingsScreen();
          model.RunInstructionScreen();
        }},
       {"settings", ScreenModelMap::MainMenu,
-       [](RecordingController& c) {
+       [](spinetest::RecordingScreenController& c) {
          SettingsScreenModel model(&c, nullptr);
          model.RunMainMenu();
          model.RunPrivacyPolicy();
        }},
       {"privacy policy", ScreenModelMap::Settings,
-       [](RecordingController& c) {
+       [](spinetest::RecordingScreenController& c) {
          PrivacyPolicyScreenModel model(&c, nullptr);
          model.RunSettingsScreen();
          model.RunSettingsScreen();
        }},
       {"instructions", ScreenModelMap::MainMenu,
-       [](RecordingController& c) {
+       [](spinetest::RecordingScreenController& c) {
          InstructionScreenModel model(&c, nullptr);
          model.RunMainMenuScreen();
          model.RunMainMenuScreen();
        }},
       {"add-on list", ScreenModelMap::MainMenu,
-       [](RecordingController& c) {
+       [](spinetest::RecordingScreenController& c) {
          AddonListScreenModel model(&c, nullptr, nullptr);
          model.RunMainMenu();
          model.RunAddonScreen(nullptr);
        }},
       {"add-on page", ScreenModelMap::AddonsList,
-       [](RecordingController& c) {
+       [](spinetest::RecordingScreenController& c) {
          AddonScreenModel model(&c, nullptr, nullptr);
          model.RunAddonListScreen();
          model.RunAddonListScreen();
        }},
       {"open add-on", ScreenModelMap::AddonsList,
-       [](RecordingController& c) {
+       [](spinetest::RecordingScreenController& c) {
          OpenAddonScreenModel model(&c, nullptr, nullptr);
          auto first = model.RunAddonListPage();
          auto second = model.RunAddonListPage();
@@ -84,7 +73,7 @@ TEST(ExitGuard, EveryScreenLeavesOnceWhateverItsWaysOutAreAskedAfterwards) {
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);
-    RecordingController controller;
+    spinetest::RecordingScreenController controller;
     c.leaveTwice(controller);
     EXPECT_EQ(controller.requests, std::vector<ScreenModelMap>{c.first});
   }

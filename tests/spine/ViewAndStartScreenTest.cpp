@@ -17,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Text.h"
+#include "spine/RecordingScreenController.h"
 
 using namespace app;
 
@@ -28,15 +29,6 @@ struct Pumped : ::testing::Test {
   void SetUp() override {
     engine::TweenManager::Attach(pump.Loop());
     pump.Frame();
-  }
-};
-
-struct NullController : IScreenController {
-  std::vector<ScreenModelMap> requests;
-  ScreenModelMap currentState() const override { return ScreenModelMap::StartGame; }
-  engine::Task<void> RunModel(ScreenModelMap map, ScreenParam) override {
-    requests.push_back(map);
-    return engine::CompletedTask();
   }
 };
 
@@ -85,7 +77,7 @@ TEST_F(Pumped, StartScreenStepsAimAtTheirTargetsAndShowContinueAfterTheWork) {
   view->continueButton = engine::GameObject::Create("continueButton", root)->AddComponent<engine::ui::Button>();
   view->continueButton->gameObject().SetActive(false);
   view->ResetProgressText();
-  NullController controller;
+  spinetest::RecordingScreenController controller;
   TestLongInitializationService service;
   StartGameScreenModel model(&controller, std::make_shared<StartGameScreenPresenter>(view), &service);
   for (int i = 0; i < 3; ++i) model.AddCommand("Extra " + std::to_string(i), [] { return engine::Delay(0.5); });
