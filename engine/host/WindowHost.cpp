@@ -40,8 +40,9 @@ WindowHost::WindowHost(const HostOptions& options) : _options(options), _loop(_c
   TweenManager::Attach(_loop);
   _loop.render = [this] {
     if (_minimised) return;
-    _renderer->Render();
-    _renderer->Present();
+    // A frame that would draw what is already on screen is neither drawn nor presented.
+    if (_renderer->RenderIfChanged(_redraw)) _renderer->Present();
+    _redraw = false;
   };
   Log::Plain(std::string("Window ") + std::to_string(options.width) + "x" + std::to_string(options.height) +
              ", drawing " + std::to_string(PixelWidth()) + "x" + std::to_string(PixelHeight()) +
@@ -81,6 +82,8 @@ int WindowHost::TouchId(SDL_FingerID finger, bool release) {
 }
 
 void WindowHost::HandleWindowEvent(const SDL_WindowEvent& event) {
+  // Exposure, resizing and the like can leave the window without the last frame's pixels.
+  _redraw = true;
   switch (event.event) {
     // Only minimise and restore: SDL also reports hide/show while the window is being created.
     case SDL_WINDOWEVENT_MINIMIZED:
