@@ -81,8 +81,9 @@ bool PngWriter::Write(const std::filesystem::path& path, const uint8_t* pixels, 
   }
   if (!ok) {
     error = "cannot write " + path.string() + ": " + sink.message;
+    // Only a file of our own making: the path may name a device or a pipe.
     std::error_code ec;
-    std::filesystem::remove(path, ec);
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ec))) std::filesystem::remove(path, ec);
   }
   return ok;
 }
