@@ -41,7 +41,11 @@ WindowHost::WindowHost(const HostOptions& options) : _options(options), _loop(_c
   _loop.render = [this] {
     if (_minimised) return;
     // A frame that would draw what is already on screen is neither drawn nor presented.
-    if (_renderer->RenderIfChanged(_redraw)) _renderer->Present();
+    if (_renderer->RenderIfChanged(_redraw)) {
+      _renderer->Present();
+      if (!_presented) Log::Plain("First frame presented");
+      _presented = true;
+    }
     _redraw = false;
   };
   Log::Plain(std::string("Window ") + std::to_string(options.width) + "x" + std::to_string(options.height) +

@@ -57,6 +57,7 @@ class WindowHost {
   bool _quit = false;
   bool _minimised = false;
   bool _redraw = true;  // draw the next frame even when the scene looks the same
+  bool _presented = false;
   std::vector<PointerEvent> _pending;
   std::map<SDL_FingerID, int> _fingers;
 };

@@ -14,7 +14,7 @@ class Texture;
 // Texture is gone (checked by EvictDead, once a frame).
 class SpriteTextureCache {
  public:
-  explicit SpriteTextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
+  explicit SpriteTextureCache(SDL_Renderer* renderer);
   ~SpriteTextureCache();
   SpriteTextureCache(const SpriteTextureCache&) = delete;
   SpriteTextureCache& operator=(const SpriteTextureCache&) = delete;
@@ -30,6 +30,7 @@ class SpriteTextureCache {
     SDL_Texture* texture = nullptr;
   };
   SDL_Renderer* _renderer;
+  bool _rgbaNative = false;  // the renderer takes RGBA textures without converting them
   std::unordered_map<uint64_t, Entry> _entries;
 };
 
