@@ -4,6 +4,7 @@
 // and through the window's change check: a frame that changed nothing, and one where a card did.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -178,6 +179,19 @@ void BM_FrameWithDamage(benchmark::State& state) {
   state.counters["drawn"] = drawn;
 }
 BENCHMARK(BM_FrameWithDamage)->Unit(benchmark::kMillisecond);
+
+// A screenshot of the whole 1080x1920 interface: one frame drawn, then PNG encoding and writing.
+void BM_Screenshot(benchmark::State& state) {
+  Interface& ui = Shared();
+  std::filesystem::path file = std::filesystem::temp_directory_path() / "addoncrate-bench-screenshot.png";
+  std::string error;
+  for (auto _ : state)
+    if (!ui.renderer->Screenshot(file, error)) state.SkipWithError(error.c_str());
+  std::error_code ec;
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file, ec));
+  std::filesystem::remove(file, ec);
+}
+BENCHMARK(BM_Screenshot)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,7 +4,8 @@
 For each run, both programs are started in turn under the same X server (an Xvfb of our own unless
 --display is given) and measured the same way:
   - first frame: from just before the process is started to its "First frame presented" line on
-    standard error;
+    standard error (the app presents its cleared window there, before building the scene);
+  - first scene frame (the app only): to its "First scene frame presented" line, the start screen;
   - idle CPU: after --settle seconds, the process's user+system time over --idle seconds, as a
     share of one core;
   - peak RSS (VmHWM) when it is stopped.
@@ -57,12 +58,13 @@ def start_xvfb():
     return xvfb, ":" + number.decode().strip()
 
 
-def measure(command, env, settle, idle, timeout=30.0):
+def measure(command, env, settle, idle, scene_line, timeout=30.0):
     started = time.monotonic()
     proc = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-    first = None
+    first = scene = None
     buffer = b""
-    while first is None:
+    wanted = b"First scene frame presented" if scene_line else b"First frame presented"
+    while first is None or (scene_line and scene is None):
         left = timeout - (time.monotonic() - started)
         if left <= 0 or proc.poll() is not None:
             proc.kill()
@@ -72,8 +74,11 @@ def measure(command, env, settle, idle, timeout=30.0):
             continue
         chunk = os.read(proc.stderr.fileno(), 65536)
         buffer += chunk
-        if b"First frame presented" in buffer:
-            first = (time.monotonic() - started) * 1000.0
+        now = (time.monotonic() - started) * 1000.0
+        if first is None and b"First frame presented" in buffer:
+            first = now
+        if scene_line and scene is None and wanted in buffer:
+            scene = now
     # Keep reading so a chatty program never blocks on a full pipe.
     threading.Thread(target=lambda: proc.stderr.read(), daemon=True).start()
     time.sleep(settle)
@@ -87,7 +92,7 @@ def measure(command, env, settle, idle, timeout=30.0):
     except subprocess.TimeoutExpired:
         proc.kill()
         proc.wait()
-    return first, cpu, rss
+    return first, scene if scene is not None else first, cpu, rss
 
 
 def main():
@@ -119,10 +124,10 @@ def main():
                 else:
                     data = tempfile.mkdtemp(prefix="addoncrate-measure-")
                     command = [os.path.join(args.build, "addoncrate"), "--size", args.size, "--data-dir", data]
-                first, cpu, rss = measure(command, env, args.settle, args.idle)
-                results[name].append((first, cpu, rss))
-                print(f"run {run + 1} {name:5}: first frame {first:7.1f} ms, idle CPU {cpu:5.1f}% of a core, "
-                      f"peak RSS {rss:6.1f} MiB", flush=True)
+                first, scene, cpu, rss = measure(command, env, args.settle, args.idle, name == "app")
+                results[name].append((first, scene, cpu, rss))
+                print(f"run {run + 1} {name:5}: first frame {first:7.1f} ms, scene frame {scene:7.1f} ms, "
+                      f"idle CPU {cpu:5.1f}% of a core, peak RSS {rss:6.1f} MiB", flush=True)
     finally:
         if xvfb:
             xvfb.terminate()
@@ -133,7 +138,9 @@ def main():
 
     print()
     print(f"{'median':12} {'app':>10} {'floor':>10} {'ratio':>8}")
-    for label, i, unit in (("first frame", 0, "ms"), ("idle CPU", 1, "%"), ("peak RSS", 2, "MiB")):
+    # The floor has no scene: its only frame stands in for both.
+    for label, i, unit in (("first frame", 0, "ms"), ("scene frame", 1, "ms"), ("idle CPU", 2, "%"),
+                           ("peak RSS", 3, "MiB")):
         a, f = median("app", i), median("floor", i)
         ratio = a / f if f > 0 else float("inf")
         print(f"{label:12} {a:8.1f}{unit:>2} {f:8.1f}{unit:>2} {ratio:7.2f}x")

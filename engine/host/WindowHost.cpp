@@ -36,6 +36,11 @@ WindowHost::WindowHost(const HostOptions& options) : _options(options), _loop(_c
   Screen::Set(_renderer->Target().Width(), _renderer->Target().Height(),
               Rect(safe.x * _pixelRatio, safe.y * _pixelRatio, safe.width * _pixelRatio, safe.height * _pixelRatio),
               Screen::kDefaultDpi * _pixelRatio);
+  // The window shows the background at once, before the scene is built and its pictures and fonts
+  // load; the first frame of the scene follows on the first tick.
+  _renderer->Painter().BeginFrame(_renderer->clearColor);
+  _renderer->Present();
+  Log::Plain("First frame presented");
   _loop.processInput = [this] { DispatchPointers(); };
   TweenManager::Attach(_loop);
   _loop.render = [this] {
@@ -43,7 +48,7 @@ WindowHost::WindowHost(const HostOptions& options) : _options(options), _loop(_c
     // A frame that would draw what is already on screen is neither drawn nor presented.
     if (_renderer->RenderIfChanged(_redraw)) {
       _renderer->Present();
-      if (!_presented) Log::Plain("First frame presented");
+      if (!_presented) Log::Plain("First scene frame presented");
       _presented = true;
     }
     _redraw = false;
