@@ -24,7 +24,10 @@ SpriteTextureCache::~SpriteTextureCache() {
 SDL_Texture* SpriteTextureCache::Get(const std::shared_ptr<Texture>& texture) {
   if (!texture) return nullptr;
   auto it = _entries.find(texture->Id());
-  if (it != _entries.end()) return it->second.texture;
+  if (it != _entries.end()) {
+    it->second.lastUsed = _frame;
+    return it->second.texture;
+  }
   int w = texture->Width(), h = texture->Height();
   const uint8_t* rgba = texture->Pixels().data();
   SDL_Texture* made = nullptr;
@@ -53,13 +56,14 @@ SDL_Texture* SpriteTextureCache::Get(const std::shared_ptr<Texture>& texture) {
     Log::Error("Cannot make a " + std::to_string(texture->Width()) + "x" + std::to_string(texture->Height()) +
                " texture: " + SDL_GetError());
   }
-  _entries[texture->Id()] = Entry{texture, made};
+  _entries[texture->Id()] = Entry{texture, made, _frame};
   return made;
 }
 
 void SpriteTextureCache::EvictDead() {
+  ++_frame;
   for (auto it = _entries.begin(); it != _entries.end();) {
-    if (it->second.owner.expired()) {
+    if (it->second.owner.expired() || _frame - it->second.lastUsed > kKeepFrames) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
       it = _entries.erase(it);
     } else {

@@ -167,6 +167,16 @@ TEST_F(RedrawTest, PicturesOutsideTheScreenOrTheirClipAreNeverUploaded) {
   pump.Frame();
   r->Render();
   EXPECT_EQ(r->Painter().Sprites().Count(), 1u + 4u + 1u);
+
+  // Out of view for long enough, its copy goes; back in view, it is made again.
+  offscreen->gameObject().Transform().anchoredPosition = {400, 10};
+  pump.Frame();
+  for (uint64_t i = 0; i <= SpriteTextureCache::kKeepFrames; ++i) r->Render();
+  EXPECT_EQ(r->Painter().Sprites().Count(), 1u + 4u);
+  offscreen->gameObject().Transform().anchoredPosition = {100, 10};
+  pump.Frame();
+  r->Render();
+  EXPECT_EQ(r->Painter().Sprites().Count(), 1u + 4u + 1u);
 }
 
 TEST(PngWriterTest, WritesBothByteOrdersLosslessly) {
