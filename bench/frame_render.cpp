@@ -1,8 +1,10 @@
 // One frame of a 500-object interface at 1080x1920: 20 rows of 5 cards, each card a rounded panel
 // with a shadow, an icon sprite, a title, a subtitle and a rounded badge, all on screen. The frame is
-// measured in two parts: update plus layout (the frame loop without drawing) and software rendering.
+// measured in two parts: update plus layout (the frame loop without drawing) and software rendering,
+// and through the window's change check: a frame that changed nothing, and one where a card did.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "engine/host/Screen.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/runtime/FramePump.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
@@ -147,6 +150,48 @@ void BM_WholeFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WholeFrame)->Unit(benchmark::kMillisecond);
+
+// The window's frame when nothing changed: the scene is walked and fingerprinted, nothing drawn.
+void BM_FrameWithoutDamage(benchmark::State& state) {
+  Interface& ui = Shared();
+  ui.renderer->RenderIfChanged(true);
+  int drawn = 0;
+  for (auto _ : state) {
+    ui.pump.Frame();
+    drawn += ui.renderer->RenderIfChanged(false) ? 1 : 0;
+  }
+  state.counters["drawn"] = drawn;
+}
+BENCHMARK(BM_FrameWithoutDamage)->Unit(benchmark::kMillisecond);
+
+// One card's badge changes colour every frame: the whole frame is drawn again.
+void BM_FrameWithDamage(benchmark::State& state) {
+  Interface& ui = Shared();
+  auto* badge = Scene::Main().Roots().front()->GetComponentInChildren<ui::Button>()->gameObject().GetComponent<ui::Image>();
+  int drawn = 0;
+  float shade = 0.0f;
+  for (auto _ : state) {
+    shade = shade > 0.9f ? 0.0f : shade + 0.01f;
+    badge->color = Color(shade, 0.55f, 0.95f);
+    ui.pump.Frame();
+    drawn += ui.renderer->RenderIfChanged(false) ? 1 : 0;
+  }
+  state.counters["drawn"] = drawn;
+}
+BENCHMARK(BM_FrameWithDamage)->Unit(benchmark::kMillisecond);
+
+// A screenshot of the whole 1080x1920 interface: one frame drawn, then PNG encoding and writing.
+void BM_Screenshot(benchmark::State& state) {
+  Interface& ui = Shared();
+  std::filesystem::path file = std::filesystem::temp_directory_path() / "addoncrate-bench-screenshot.png";
+  std::string error;
+  for (auto _ : state)
+    if (!ui.renderer->Screenshot(file, error)) state.SkipWithError(error.c_str());
+  std::error_code ec;
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file, ec));
+  std::filesystem::remove(file, ec);
+}
+BENCHMARK(BM_Screenshot)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

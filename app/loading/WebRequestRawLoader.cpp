@@ -12,6 +12,7 @@
 #include "app/loading/RandomFileName.h"
 #include "engine/async/OperationCanceledException.h"
 #include "engine/async/Scheduler.h"
+#include "engine/core/BackgroundFileRemover.h"
 
 namespace app {
 namespace {
@@ -45,7 +46,8 @@ WebRequestRawLoader::~WebRequestRawLoader() {
 
 engine::Task<LoadResult> WebRequestRawLoader::Load(std::string urlToDownloadFrom, fs::path filePathToWrite,
                                                    bool overwriteFile, engine::CancellationToken token) {
-  if (overwriteFile && FileExists(filePathToWrite)) fs::remove(filePathToWrite);
+  // An old copy can be hundreds of megabytes: its blocks are freed off the main thread.
+  if (overwriteFile && FileExists(filePathToWrite)) engine::BackgroundFileRemover::Shared().Remove(filePathToWrite);
   if (FileExists(filePathToWrite)) co_return LoadResult(200, {}, urlToDownloadFrom);
 
   fs::path directory = filePathToWrite.parent_path();

@@ -10,6 +10,7 @@
 
 #include "engine/async/UnobservedExceptions.h"
 #include "engine/audio/AudioOutput.h"
+#include "engine/audio/DeferredAudioOutput.h"
 #include "engine/audio/MixerAudioOutput.h"
 #include "engine/core/Paths.h"
 #include "engine/core/PreferenceStore.h"
@@ -49,9 +50,12 @@ bool HostServices::Start(const HostOptions& options) {
     std::fprintf(stderr, "addoncrate: cannot start SDL: %s\n", SDL_GetError());
     return false;
   }
-  // Headless runs never open a sound device: the recorder notes what would have played.
+  // Headless runs never open a sound device: the recorder notes what would have played. A window
+  // opens it on a worker, so the first frame does not wait for it.
   if (!options.headless) {
-    if (auto mixer = MixerAudioOutput::Open()) AudioOutput::SetMain(std::move(mixer));
+    AudioOutput::SetMain(std::make_unique<DeferredAudioOutput>([]() -> std::unique_ptr<AudioOutput> {
+      return MixerAudioOutput::Open();
+    }));
   }
   _started = true;
   Log::Plain("Addon Crate " ADDONCRATE_VERSION " started (" + std::string(options.headless ? "headless" : "window") +

@@ -36,12 +36,22 @@ WindowHost::WindowHost(const HostOptions& options) : _options(options), _loop(_c
   Screen::Set(_renderer->Target().Width(), _renderer->Target().Height(),
               Rect(safe.x * _pixelRatio, safe.y * _pixelRatio, safe.width * _pixelRatio, safe.height * _pixelRatio),
               Screen::kDefaultDpi * _pixelRatio);
+  // The window shows the background at once, before the scene is built and its pictures and fonts
+  // load; the first frame of the scene follows on the first tick.
+  _renderer->Painter().BeginFrame(_renderer->clearColor);
+  _renderer->Present();
+  Log::Plain("First frame presented");
   _loop.processInput = [this] { DispatchPointers(); };
   TweenManager::Attach(_loop);
   _loop.render = [this] {
     if (_minimised) return;
-    _renderer->Render();
-    _renderer->Present();
+    // A frame that would draw what is already on screen is neither drawn nor presented.
+    if (_renderer->RenderIfChanged(_redraw)) {
+      _renderer->Present();
+      if (!_presented) Log::Plain("First scene frame presented");
+      _presented = true;
+    }
+    _redraw = false;
   };
   Log::Plain(std::string("Window ") + std::to_string(options.width) + "x" + std::to_string(options.height) +
              ", drawing " + std::to_string(PixelWidth()) + "x" + std::to_string(PixelHeight()) +
@@ -81,6 +91,8 @@ int WindowHost::TouchId(SDL_FingerID finger, bool release) {
 }
 
 void WindowHost::HandleWindowEvent(const SDL_WindowEvent& event) {
+  // Exposure, resizing and the like can leave the window without the last frame's pixels.
+  _redraw = true;
   switch (event.event) {
     // Only minimise and restore: SDL also reports hide/show while the window is being created.
     case SDL_WINDOWEVENT_MINIMIZED:

@@ -15,7 +15,8 @@ namespace engine {
 // The app in a desktop window standing in for the phone: portrait, the canvas drawn at the
 // window's pixel size (high-DPI aware), mouse and touch as pointers, close = quit, minimise and
 // restore = pause and focus notifications, the real clock at Time::TargetFrameRate (vsync where the
-// renderer has it). Every frame is drawn: change tracking would cost more than it saves here.
+// renderer has it). A frame is drawn and presented only when it differs from the one on screen, so
+// a window at rest costs little more than its ticks.
 class WindowHost {
  public:
   // Throws std::runtime_error when the window or its renderer cannot be made.
@@ -55,6 +56,8 @@ class WindowHost {
   float _pixelRatio = 1.0f;
   bool _quit = false;
   bool _minimised = false;
+  bool _redraw = true;  // draw the next frame even when the scene looks the same
+  bool _presented = false;
   std::vector<PointerEvent> _pending;
   std::map<SDL_FingerID, int> _fingers;
 };

@@ -1,23 +1,39 @@
 #include "engine/render/RenderTarget.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <stdexcept>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/gfx/PngWriter.h"
 
 namespace engine {
 namespace {
 
-bool SaveSurface(SDL_Surface* surface, const std::filesystem::path& path) {
-  if (!surface) return false;
-  if (IMG_SavePNG(surface, path.string().c_str()) != 0) {
-    Log::Error("Cannot write screenshot " + path.string() + ": " + IMG_GetError());
+// Surfaces of the two 32-bit layouts the targets use; anything else is converted first.
+bool SaveSurface(SDL_Surface* surface, const std::filesystem::path& path, std::string& error) {
+  if (!surface) {
+    error = "cannot write " + path.string() + ": " + SDL_GetError();
     return false;
   }
-  return true;
+  SDL_Surface* converted = nullptr;
+  PngWriter::ByteOrder order = PngWriter::ByteOrder::Rgba;
+  if (surface->format->format == SDL_PIXELFORMAT_ARGB8888 && SDL_BYTEORDER == SDL_LIL_ENDIAN) {
+    order = PngWriter::ByteOrder::Bgra;
+  } else if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!converted) {
+      error = "cannot write " + path.string() + ": " + SDL_GetError();
+      return false;
+    }
+    surface = converted;
+  }
+  bool ok = PngWriter::Write(path, static_cast<const uint8_t*>(surface->pixels), surface->w, surface->h,
+                             surface->pitch, order, error);
+  if (converted) SDL_FreeSurface(converted);
+  if (!ok) Log::Error("Cannot write screenshot: " + error);
+  return ok;
 }
 
 }  // namespace
@@ -45,7 +61,9 @@ SDL_Surface* SoftwareRenderTarget::ReadPixels() {
   return SDL_ConvertSurfaceFormat(_surface, SDL_PIXELFORMAT_RGBA32, 0);
 }
 
-bool SoftwareRenderTarget::SavePng(const std::filesystem::path& path) { return SaveSurface(_surface, path); }
+bool SoftwareRenderTarget::SavePng(const std::filesystem::path& path, std::string& error) {
+  return SaveSurface(_surface, path, error);
+}
 
 WindowRenderTarget::WindowRenderTarget(SDL_Window* window) {
   _renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -77,9 +95,9 @@ SDL_Surface* WindowRenderTarget::ReadPixels() {
   return surface;
 }
 
-bool WindowRenderTarget::SavePng(const std::filesystem::path& path) {
+bool WindowRenderTarget::SavePng(const std::filesystem::path& path, std::string& error) {
   SDL_Surface* surface = ReadPixels();
-  bool ok = SaveSurface(surface, path);
+  bool ok = SaveSurface(surface, path, error);
   if (surface) SDL_FreeSurface(surface);
   return ok;
 }

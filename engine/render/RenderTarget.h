@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <string>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -17,8 +18,8 @@ class RenderTarget {
   int Width() const { return _width; }
   int Height() const { return _height; }
   virtual void Present() = 0;
-  // Writes what was drawn last as a PNG; logs and returns false on failure.
-  virtual bool SavePng(const std::filesystem::path& path) = 0;
+  // Writes what was drawn last as a PNG; false with the reason in `error` on failure.
+  virtual bool SavePng(const std::filesystem::path& path, std::string& error) = 0;
   // Copies the drawn pixels into a new surface (RGBA32); nullptr on failure. Caller frees.
   virtual SDL_Surface* ReadPixels() = 0;
   virtual bool IsSoftware() const = 0;
@@ -35,7 +36,7 @@ class SoftwareRenderTarget : public RenderTarget {
   SoftwareRenderTarget(int width, int height);
   ~SoftwareRenderTarget() override;
   void Present() override {}
-  bool SavePng(const std::filesystem::path& path) override;
+  bool SavePng(const std::filesystem::path& path, std::string& error) override;
   SDL_Surface* ReadPixels() override;
   bool IsSoftware() const override { return true; }
   SDL_Surface* Surface() const { return _surface; }
@@ -51,7 +52,7 @@ class WindowRenderTarget : public RenderTarget {
   explicit WindowRenderTarget(SDL_Window* window);
   ~WindowRenderTarget() override;
   void Present() override;
-  bool SavePng(const std::filesystem::path& path) override;
+  bool SavePng(const std::filesystem::path& path, std::string& error) override;
   SDL_Surface* ReadPixels() override;
   bool IsSoftware() const override { return _software; }
   // The drawable size can change with the window (high-DPI moves between screens).

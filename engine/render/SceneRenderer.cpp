@@ -16,6 +16,20 @@ void SceneRenderer::Render() {
   _painter.EndFrame();
 }
 
+bool SceneRenderer::RenderIfChanged(bool force) {
+  _recorder.Begin(_target->Width(), _target->Height(), clearColor);
+  ui::SceneDrawer::DrawScene(_recorder);
+  uint64_t frame = _recorder.Fingerprint();
+  if (!force && _haveShown && frame == _shown) return false;
+  _painter.Resize(_target->Width(), _target->Height());
+  _painter.BeginFrame(clearColor);
+  _recorder.Replay(_painter);
+  _painter.EndFrame();
+  _shown = frame;
+  _haveShown = true;
+  return true;
+}
+
 bool SceneRenderer::Screenshot(const std::filesystem::path& file, std::string& error) {
   std::error_code ec;
   std::filesystem::path folder = file.parent_path();
@@ -24,11 +38,7 @@ bool SceneRenderer::Screenshot(const std::filesystem::path& file, std::string& e
     return false;
   }
   Render();
-  if (!_target->SavePng(file)) {
-    error = "cannot write " + file.string();
-    return false;
-  }
-  return true;
+  return _target->SavePng(file, error);
 }
 
 }  // namespace engine

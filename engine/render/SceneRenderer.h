@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/render/DrawListRecorder.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SdlPainter.h"
 #include "engine/scene/Math.h"
@@ -16,6 +17,9 @@ class SceneRenderer {
 
   // Draws the current state of the scene; the window host presents it afterwards.
   void Render();
+  // Draws the scene only when it would differ from the frame drawn last by this call (or `force`,
+  // when the window lost its contents); true when it drew and the frame wants presenting.
+  bool RenderIfChanged(bool force);
   void Present() { _target->Present(); }
   // Renders the current frame and writes it as a PNG. False (and a reason) on failure.
   bool Screenshot(const std::filesystem::path& file, std::string& error);
@@ -28,6 +32,9 @@ class SceneRenderer {
  private:
   std::unique_ptr<RenderTarget> _target;
   SdlPainter _painter;
+  DrawListRecorder _recorder;
+  uint64_t _shown = 0;
+  bool _haveShown = false;
 };
 
 }  // namespace engine

@@ -54,6 +54,7 @@ void SdlPainter::BeginFrame(Color clear) {
   _clips.clear();
   _clipEmpty = false;
   _drawCalls = 0;
+  _culled = 0;
   SDL_RenderSetClipRect(_renderer, nullptr);
   SDL_Color c = ToSdl(clear);
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
@@ -84,6 +85,18 @@ SDL_Texture* SdlPainter::SpriteTexture(const Sprite& sprite) {
 void SdlPainter::DrawMesh(const ui::UiVertex* vertices, int vertexCount, const int* indices, int indexCount,
                           const Sprite* sprite) {
   if (_clipEmpty || vertexCount <= 0 || indexCount < 3) return;
+  // Off-screen and clipped-away meshes are skipped before their sprite is looked up, so pictures
+  // scrolled out of view are never uploaded.
+  SDL_FPoint lo = ToPixel(vertices[0].position), hi = lo;
+  for (int i = 1; i < vertexCount; ++i) {
+    SDL_FPoint p = ToPixel(vertices[i].position);
+    lo = SDL_FPoint{std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = SDL_FPoint{std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  if (!Visible(lo.x, lo.y, hi.x, hi.y)) {
+    ++_culled;
+    return;
+  }
   SDL_Texture* texture = nullptr;
   float u0 = 0, v0 = 0, du = 0, dv = 0;
   if (sprite) {
@@ -218,6 +231,10 @@ void SdlPainter::DrawQuad(const Vec2 corners[4], Color color, const Sprite* spri
   SDL_FRect dest{std::min(p[0].x, p[2].x), std::min(p[0].y, p[1].y), std::fabs(p[2].x - p[0].x),
                  std::fabs(p[0].y - p[1].y)};
   if (dest.w <= 0.0f || dest.h <= 0.0f) return;
+  if (!Visible(dest.x, dest.y, dest.x + dest.w, dest.y + dest.h)) {
+    ++_culled;
+    return;
+  }
   ++_drawCalls;
   if (!sprite) {
     SDL_Color c = ToSdl(color);
@@ -297,6 +314,16 @@ void SdlPainter::DrawRoundedRect(const Affine2& m, Rect localRect, const ui::Rou
   };
   SDL_FRect box = pixelRect(localRect, {});
   if (box.w < 1.0f || box.h < 1.0f) return;
+  {
+    // The shadow reaches past the box by its offset and blur.
+    float reach = 0.0f;
+    if (style.shadowSoftness > 0.0f && style.shadowColor.a > 0.0f)
+      reach = (std::fabs(style.shadowOffset.x) + std::fabs(style.shadowOffset.y) + style.shadowSoftness) * unit + 2.0f;
+    if (!Visible(box.x - reach, box.y - reach, box.x + box.w + reach, box.y + box.h + reach)) {
+      ++_culled;
+      return;
+    }
+  }
   float shortSide = std::min(box.w, box.h);
   // Corner radius in whole pixels, leaving the masks' one straight pixel on each side.
   auto clampRadius = [&](float r) {
@@ -349,6 +376,10 @@ void SdlPainter::DrawText(const TextLayout& layout, const Affine2& m, Color colo
       Color c = color;
       if (run.color) c = Color(run.color->r, run.color->g, run.color->b, color.a * run.color->a);
       if (c.a <= 0.0f) continue;
+      if (!RunVisible(run.rect, m)) {
+        ++_culled;
+        continue;
+      }
       const auto& entry = _texts.Get(run.text, layout.FontPath(), pixelSize, run.style);
       if (!entry.texture) continue;
       Tint(entry.texture, c);
@@ -375,6 +406,26 @@ void SdlPainter::DrawText(const TextLayout& layout, const Affine2& m, Color colo
       SDL_RenderGeometry(_renderer, entry.texture, v, 4, idx, 6);
     }
   }
+}
+
+// A run's raster can overhang its box a little (italics, accents); a line height of slack covers it.
+bool SdlPainter::RunVisible(Rect runRect, const Affine2& m) const {
+  const Vec2 corners[4] = {runRect.min(), {runRect.xMin(), runRect.yMax()}, runRect.max(), {runRect.xMax(), runRect.yMin()}};
+  SDL_FPoint lo = ToPixel(m.Apply(corners[0])), hi = lo;
+  for (const Vec2& corner : corners) {
+    SDL_FPoint p = ToPixel(m.Apply(corner));
+    lo = SDL_FPoint{std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = SDL_FPoint{std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  float slack = std::max(hi.y - lo.y, 1.0f);
+  return Visible(lo.x - slack, lo.y - slack, hi.x + slack, hi.y + slack);
+}
+
+bool SdlPainter::Visible(float x0, float y0, float x1, float y1) const {
+  constexpr float kMargin = 2.0f;
+  SDL_Rect bounds = _clips.empty() ? SDL_Rect{0, 0, _width, _height} : _clips.back();
+  return x1 + kMargin > static_cast<float>(bounds.x) && x0 - kMargin < static_cast<float>(bounds.x + bounds.w) &&
+         y1 + kMargin > static_cast<float>(bounds.y) && y0 - kMargin < static_cast<float>(bounds.y + bounds.h);
 }
 
 void SdlPainter::ApplyClip() {

@@ -41,6 +41,7 @@ class SdlPainter : public ui::Painter {
   // Canvas point → target pixel (x right, y down).
   SDL_FPoint ToPixel(Vec2 canvas) const;
   int DrawCalls() const { return _drawCalls; }
+  int Culled() const { return _culled; }
   SpriteTextureCache& Sprites() { return _sprites; }
   TextTextureCache& Texts() { return _texts; }
 
@@ -57,6 +58,10 @@ class SdlPainter : public ui::Painter {
   bool DrawAsCopies(const int* indices, int indexCount, SDL_Texture* texture);
   void DrawNineSlice(const ShapeMasks::Mask& mask, SDL_FRect dest, Color color, bool centreHidden = false);
   void ApplyClip();
+  // Whether a pixel box (x right, y down) can touch the current clip or the target; a margin keeps
+  // antialiased fringes and filtering inside the test, so skipping never changes a pixel.
+  bool Visible(float x0, float y0, float x1, float y1) const;
+  bool RunVisible(Rect runRect, const Affine2& localToCanvas) const;
 
   SDL_Renderer* _renderer;
   int _width, _height;
@@ -65,6 +70,7 @@ class SdlPainter : public ui::Painter {
   std::vector<SDL_Rect> _clips;
   bool _clipEmpty = false;
   int _drawCalls = 0;
+  int _culled = 0;
   std::vector<SDL_Vertex> _vertexScratch;
   std::vector<CopyQuad> _copyScratch;
   SpriteTextureCache _sprites;

@@ -42,8 +42,11 @@ std::vector<uint8_t> ShapeMasks::Coverage(Kind kind, int radius, int param, int&
   float half = centre - static_cast<float>(padding);  // the shape itself; the padding lies around it
   float halfBlur = std::max(param * 0.5f, 0.5f);
   std::vector<uint8_t> alpha(static_cast<size_t>(size) * size);
-  for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) {
+  // The mask is symmetric about both centre lines (size is even, so the mirrored distances are
+  // bit for bit the same): one quadrant is computed and mirrored into the other three.
+  int quadrant = size / 2;
+  for (int y = 0; y < quadrant; ++y) {
+    for (int x = 0; x < quadrant; ++x) {
       float d = RoundedBoxDistance(x + 0.5f - centre, y + 0.5f - centre, half, half, static_cast<float>(radius));
       float a = 0.0f;
       switch (kind) {
@@ -51,7 +54,9 @@ std::vector<uint8_t> ShapeMasks::Coverage(Kind kind, int radius, int param, int&
         case Kind::Ring: a = Clamp01(0.5f - d) * Clamp01(0.5f + d + static_cast<float>(param)); break;
         case Kind::Shadow: a = 1.0f - SmoothStep(-halfBlur, halfBlur, d); break;
       }
-      alpha[static_cast<size_t>(y) * size + x] = static_cast<uint8_t>(std::lround(Clamp01(a) * 255.0f));
+      uint8_t value = static_cast<uint8_t>(std::lround(Clamp01(a) * 255.0f));
+      size_t top = static_cast<size_t>(y) * size, bottom = static_cast<size_t>(size - 1 - y) * size;
+      alpha[top + x] = alpha[top + (size - 1 - x)] = alpha[bottom + x] = alpha[bottom + (size - 1 - x)] = value;
     }
   }
   return alpha;

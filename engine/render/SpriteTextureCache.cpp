@@ -3,12 +3,18 @@
 #include <SDL.h>
 
 #include <string>
-#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/gfx/Texture.h"
 
 namespace engine {
+
+SpriteTextureCache::SpriteTextureCache(SDL_Renderer* renderer) : _renderer(renderer) {
+  SDL_RendererInfo info{};
+  if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE)) return;
+  for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+    _rgbaNative = _rgbaNative || info.texture_formats[i] == SDL_PIXELFORMAT_RGBA32;
+}
 
 SpriteTextureCache::~SpriteTextureCache() {
   for (auto& [id, entry] : _entries)
@@ -18,28 +24,46 @@ SpriteTextureCache::~SpriteTextureCache() {
 SDL_Texture* SpriteTextureCache::Get(const std::shared_ptr<Texture>& texture) {
   if (!texture) return nullptr;
   auto it = _entries.find(texture->Id());
-  if (it != _entries.end()) return it->second.texture;
-  // ARGB8888 is what both SDL backends blend fastest; the engine's RGBA bytes are converted once.
+  if (it != _entries.end()) {
+    it->second.lastUsed = _frame;
+    return it->second.texture;
+  }
   int w = texture->Width(), h = texture->Height();
-  SDL_Texture* made = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+  const uint8_t* rgba = texture->Pixels().data();
+  SDL_Texture* made = nullptr;
+  if (_rgbaNative) {
+    // Accelerated renderers take the engine's RGBA bytes as they are.
+    made = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (made) SDL_UpdateTexture(made, nullptr, rgba, w * 4);
+  } else {
+    // SDL's software renderer blends ARGB8888 fastest: converted once, straight into the texture's
+    // own memory (a streaming texture there is only a surface), with no staging copy of the picture.
+    made = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (made && SDL_LockTexture(made, nullptr, &pixels, &pitch) == 0) {
+      SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, rgba, w * 4, SDL_PIXELFORMAT_ARGB8888, pixels, pitch);
+      SDL_UnlockTexture(made);
+    } else if (made) {
+      SDL_DestroyTexture(made);
+      made = nullptr;
+    }
+  }
   if (made) {
-    std::vector<uint8_t> converted(static_cast<size_t>(w) * h * 4);
-    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, texture->Pixels().data(), w * 4, SDL_PIXELFORMAT_ARGB8888,
-                      converted.data(), w * 4);
-    SDL_UpdateTexture(made, nullptr, converted.data(), w * 4);
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
   } else {
     Log::Error("Cannot make a " + std::to_string(texture->Width()) + "x" + std::to_string(texture->Height()) +
                " texture: " + SDL_GetError());
   }
-  _entries[texture->Id()] = Entry{texture, made};
+  _entries[texture->Id()] = Entry{texture, made, _frame};
   return made;
 }
 
 void SpriteTextureCache::EvictDead() {
+  ++_frame;
   for (auto it = _entries.begin(); it != _entries.end();) {
-    if (it->second.owner.expired()) {
+    if (it->second.owner.expired() || _frame - it->second.lastUsed > kKeepFrames) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
       it = _entries.erase(it);
     } else {

@@ -11,25 +11,31 @@ namespace engine {
 class Texture;
 
 // GPU (or software renderer) copies of engine textures, keyed by Texture::Id. A copy goes when its
-// Texture is gone (checked by EvictDead, once a frame).
+// Texture is gone, or when it has not been drawn for kKeepFrames drawn frames (a picture scrolled or
+// paged out of view); it is made again, the same, if it comes back.
 class SpriteTextureCache {
  public:
-  explicit SpriteTextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
+  explicit SpriteTextureCache(SDL_Renderer* renderer);
   ~SpriteTextureCache();
   SpriteTextureCache(const SpriteTextureCache&) = delete;
   SpriteTextureCache& operator=(const SpriteTextureCache&) = delete;
 
   // Null when SDL cannot make the texture (logged once per texture).
   SDL_Texture* Get(const std::shared_ptr<Texture>& texture);
+  // Once per drawn frame: drops the copies of textures that are gone or long unseen.
   void EvictDead();
+  static constexpr uint64_t kKeepFrames = 180;
   size_t Count() const { return _entries.size(); }
 
  private:
   struct Entry {
     std::weak_ptr<Texture> owner;
     SDL_Texture* texture = nullptr;
+    uint64_t lastUsed = 0;
   };
   SDL_Renderer* _renderer;
+  bool _rgbaNative = false;
+  uint64_t _frame = 0;  // the renderer takes RGBA textures without converting them
   std::unordered_map<uint64_t, Entry> _entries;
 };
 

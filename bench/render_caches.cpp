@@ -1,0 +1,72 @@
+// The renderer's caches: uploading a 1280x720 picture (an add-on page's screenshot) as a texture,
+// and drawing text runs whose renderings are already cached against ones rendered afresh.
+#include <benchmark/benchmark.h>
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/gfx/Texture.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/SpriteTextureCache.h"
+#include "engine/render/TextTextureCache.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+std::shared_ptr<Texture> Picture(int w, int h) {
+  std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
+  for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<uint8_t>(i * 31 % 251);
+  return std::make_shared<Texture>(w, h, std::move(rgba));
+}
+
+SoftwareRenderTarget& Target() {
+  static auto* target = new SoftwareRenderTarget(1080, 1920);  // lives until exit, as SDL does
+  return *target;
+}
+
+void BM_PictureUpload(benchmark::State& state) {
+  SpriteTextureCache cache(Target().Renderer());
+  int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto picture = Picture(w, h);  // a new texture id each time: never a cache hit
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(cache.Get(picture));
+    state.PauseTiming();
+    picture.reset();
+    cache.EvictDead();
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(w) * h * 4);
+}
+BENCHMARK(BM_PictureUpload)->Args({1280, 720})->Args({492, 300})->Unit(benchmark::kMillisecond);
+
+void BM_TextRasterHit(benchmark::State& state) {
+  TextTextureCache cache(Target().Renderer());
+  const std::string text = "Install the add-on";
+  cache.Get(text, kFont, 40, FontStyle::Normal);
+  for (auto _ : state) benchmark::DoNotOptimize(cache.Get(text, kFont, 40, FontStyle::Normal).texture);
+}
+BENCHMARK(BM_TextRasterHit);
+
+// What a pop-in would cost if every scale step rendered the text again.
+void BM_TextRasterMiss(benchmark::State& state) {
+  TextTextureCache cache(Target().Renderer());
+  const std::string text = "Install the add-on";
+  int size = 20, n = 0;
+  for (auto _ : state) {
+    size = size >= 60 ? 20 : size + 1;
+    benchmark::DoNotOptimize(cache.Get(text + std::to_string(n++), kFont, size, FontStyle::Normal).texture);
+    cache.EndFrame();
+  }
+}
+BENCHMARK(BM_TextRasterMiss)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,87 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/gfx/Sprite.h"
+#include "engine/text/TextLayout.h"
+#include "engine/ui/Painter.h"
+
+namespace engine {
+
+// A Painter that keeps one frame's calls instead of drawing them, with a fingerprint of everything
+// that decides the frame's pixels (geometry, colours, sprites by texture id, texts, clips, canvases).
+// The window compares fingerprints to skip frames that would draw what is already on screen, then
+// replays the calls into the real painter: the pixels are exactly those of drawing directly.
+class DrawListRecorder : public ui::Painter {
+ public:
+  // Forgets the last frame's calls and starts the fingerprint with what lies outside them.
+  void Begin(int width, int height, Color clear);
+  uint64_t Fingerprint() const { return _hash; }
+  size_t CommandCount() const { return _commands.size(); }
+  // Issues the recorded calls, in order, to `target`.
+  void Replay(ui::Painter& target) const;
+
+  void BeginCanvas(Vec2 origin, float pixelsPerUnit) override;
+  float PixelsPerCanvasUnit() const override { return _scale; }
+  void DrawMesh(const ui::UiVertex* vertices, int vertexCount, const int* indices, int indexCount,
+                const Sprite* sprite) override;
+  void DrawQuad(const Vec2 corners[4], Color color, const Sprite* sprite, Rect uv) override;
+  void DrawRoundedRect(const Affine2& localToCanvas, Rect localRect, const ui::RoundedRectStyle& style) override;
+  void DrawText(const TextLayout& layout, const Affine2& localToCanvas, Color color) override;
+  void PushClip(Rect canvasRect) override;
+  void PopClip() override;
+
+ private:
+  enum class Kind : uint8_t { Canvas, Mesh, Quad, RoundedRect, Text, PushClip, PopClip };
+  // One call; `index` points into the list its kind keeps (vertices and indices for meshes).
+  struct Command {
+    Kind kind;
+    int index = -1;   // into _meshes, _quads, _shapes or _texts; -1 for PopClip
+    int sprite = -1;  // into _sprites, -1 without one
+  };
+  struct MeshCall {
+    size_t firstVertex, vertexCount, firstIndex, indexCount;
+  };
+  struct QuadCall {
+    Vec2 corners[4];
+    Color color;
+    Rect uv;
+  };
+  struct ShapeCall {
+    Affine2 localToCanvas;
+    Rect localRect;
+    ui::RoundedRectStyle style;
+  };
+  struct TextCall {
+    TextLayout layout;
+    Affine2 localToCanvas;
+    Color color;
+  };
+  struct CanvasCall {
+    Vec2 origin;
+    float pixelsPerUnit;
+  };
+
+  int KeepSprite(const Sprite* sprite);
+  void Mix(const void* data, size_t size);
+  template <class T>
+  void MixValue(const T& value) {
+    Mix(&value, sizeof(T));
+  }
+  void MixLayout(const TextLayout& layout);
+
+  uint64_t _hash = 0;
+  float _scale = 1.0f;
+  std::vector<Command> _commands;
+  std::vector<ui::UiVertex> _vertices;
+  std::vector<int> _indices;
+  std::vector<MeshCall> _meshes;
+  std::vector<QuadCall> _quads;
+  std::vector<ShapeCall> _shapes;
+  std::vector<TextCall> _texts;
+  std::vector<CanvasCall> _canvases;
+  std::vector<Rect> _clips;
+  std::vector<Sprite> _sprites;
+};
+
+}  // namespace engine
