@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/host/HostRoot.h"
 #include "engine/host/java/DesktopActivity.h"
+#include "engine/sdk/SdkTexts.h"
 #include "engine/sdk/SdkWidgets.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -24,7 +25,7 @@ HostShareNotice* HostShareNotice::Show() {
   // Above the banner, which takes the bottom of the screen.
   GameObject* root = Box(kName, host, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 260.0f}, {700.0f, 110.0f});
   Panel(root, Color(0.12f, 0.13f, 0.17f, 0.92f), 55.0f, true)->raycastTarget = false;
-  Label(Stretch("text", root), kText, 40.0f, Color::White());
+  Label(Stretch("text", root), sdk::SdkText("share.copied"), 40.0f, Color::White());
   auto* notice = root->AddComponent<HostShareNotice>();
   notice->_group = root->AddComponent<ui::CanvasGroup>();
   notice->_group->SetBlocksRaycasts(false);

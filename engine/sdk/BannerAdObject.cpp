@@ -5,6 +5,7 @@
 
 #include "engine/host/HostRoot.h"
 #include "engine/host/Screen.h"
+#include "engine/sdk/SdkTexts.h"
 #include "engine/sdk/SdkWidgets.h"
 
 namespace engine::sdk {
@@ -66,11 +67,11 @@ GameObject* BuildBannerAdObject(const std::string& name, Vec2 anchor, const std:
   float h = banner->Transform().sizeDelta.y;
   float w = std::min(h * 7.0f, banner->Transform().rect().width);
   creative->Transform().sizeDelta = {w, 0.0f};
-  GameObject* badge = Box("adBadge", creative, {0, 0.5f}, {0, 0.5f}, {h * 0.16f, 0.0f}, {h * 0.55f, h * 0.32f}, {0, 0.5f});
-  Panel(badge, Color(1.0f, 0.80f, 0.22f, 1.0f), h * 0.07f);
-  Label(Stretch("label", badge), "Ad", h * 0.19f, Color(0.10f, 0.11f, 0.14f), TextAnchor::MiddleCenter, true);
+  GameObject* badge = Badge("adBadge", creative, {0, 0.5f}, {h * 0.16f, 0.0f}, h * 0.32f, h * 0.55f, SdkText("ad.badge"),
+                            h * 0.19f, Color(1.0f, 0.80f, 0.22f, 1.0f), Color(0.10f, 0.11f, 0.14f));
+  float textsLeft = h * 0.32f + badge->Transform().sizeDelta.x;
 
-  GameObject* texts = Box("texts", creative, {0, 0}, {1, 1}, {h * 0.4f, 0.0f}, {-h * 2.6f, 0.0f});
+  GameObject* texts = Box("texts", creative, {0, 0}, {1, 1}, {textsLeft / 2 - h * 0.8f, 0.0f}, {-textsLeft - h * 1.6f, 0.0f});
   Label(Box("titleText", texts, {0, 0.5f}, {1, 0.5f}, {0.0f, h * 0.17f}, {0.0f, h * 0.36f}), "Test Ad", h * 0.26f,
         Color(0.10f, 0.11f, 0.14f), TextAnchor::MiddleLeft, true);
   Label(Box("advertiserText", texts, {0, 0.5f}, {1, 0.5f}, {0.0f, -h * 0.19f}, {0.0f, h * 0.3f}), advertiser,
@@ -78,7 +79,7 @@ GameObject* BuildBannerAdObject(const std::string& name, Vec2 anchor, const std:
 
   GameObject* open = Box("openBadge", creative, {1, 0.5f}, {1, 0.5f}, {-h * 0.16f, 0.0f}, {h * 1.35f, h * 0.56f}, {1, 0.5f});
   Panel(open, accent, h * 0.28f);
-  Label(Stretch("label", open), "Open", h * 0.23f, Color::White(), TextAnchor::MiddleCenter, true);
+  Label(Stretch("label", open), SdkText("ad.open"), h * 0.23f, Color::White(), TextAnchor::MiddleCenter, true);
   banner->Transform().SetAsFirstSibling();  // below any full-screen ad or form the host shows
   HostRoot::KeepOnTop();
   return banner;
