@@ -243,6 +243,18 @@ TEST_P(LayoutEndToEnd, EveryButtonIsInsideTheSafeAreaClearOfTheBannerAndReachabl
         }
       }
     }
+    if (look.view == "InstructionScreenView") {
+      // The guide's pictures are the ones drawn for the language shown.
+      const json* content = FindNode(*view, "content");
+      ASSERT_NE(content, nullptr);
+      int pictures = 0;
+      for (const auto& block : ChildrenOf(*content)) {
+        if (block["name"] != "ImageTemplate") continue;
+        ++pictures;
+        EXPECT_EQ(block["image"]["sprite"].get<std::string>().rfind("Assets/Guide/" + c.locale + "/", 0), 0u);
+      }
+      EXPECT_EQ(pictures, 5);
+    }
     seen.push_back(std::move(buttons));
   }
   for (const auto& tap : walk._taps) {
