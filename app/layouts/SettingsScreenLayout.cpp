@@ -31,7 +31,7 @@ LanguageScrollImage* BuildFlag(engine::GameObject* parent) {
   auto* cell = flag->AddComponent<engine::ui::LayoutElement>();
   cell->preferredWidth = kFlagCellWidth;
   cell->preferredHeight = kFlagCellHeight;
-  auto* picture = Object("image", flag, {0.5f, 1}, {0.5f, 1}, {0, -20}, {220, 150}, {0.5f, 1});
+  auto* picture = Object("image", flag, {0.5f, 1}, {0.5f, 1}, {0, -16}, {210, 140}, {0.5f, 1});
   auto* image = picture->AddComponent<engine::ui::Image>();
   image->preserveAspect = true;
   image->raycastTarget = false;

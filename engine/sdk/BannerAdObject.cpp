@@ -71,15 +71,18 @@ GameObject* BuildBannerAdObject(const std::string& name, Vec2 anchor, const std:
                             h * 0.19f, Color(1.0f, 0.80f, 0.22f, 1.0f), Color(0.10f, 0.11f, 0.14f));
   float textsLeft = h * 0.32f + badge->Transform().sizeDelta.x;
 
-  GameObject* texts = Box("texts", creative, {0, 0}, {1, 1}, {textsLeft / 2 - h * 0.8f, 0.0f}, {-textsLeft - h * 1.6f, 0.0f});
+  GameObject* open = Badge("openBadge", creative, {1, 0.5f}, {-h * 0.16f, 0.0f}, h * 0.56f, h * 1.35f, SdkText("ad.open"),
+                           h * 0.23f, accent, Color::White());
+  open->GetComponent<ui::Image>()->cornerRadius = h * 0.28f;
+  float textsRight = h * 0.32f + open->Transform().sizeDelta.x;
+
+  GameObject* texts = Box("texts", creative, {0, 0}, {1, 1}, {(textsLeft - textsRight) / 2, 0.0f},
+                          {-textsLeft - textsRight, 0.0f});
   Label(Box("titleText", texts, {0, 0.5f}, {1, 0.5f}, {0.0f, h * 0.17f}, {0.0f, h * 0.36f}), "Test Ad", h * 0.26f,
         Color(0.10f, 0.11f, 0.14f), TextAnchor::MiddleLeft, true);
   Label(Box("advertiserText", texts, {0, 0.5f}, {1, 0.5f}, {0.0f, -h * 0.19f}, {0.0f, h * 0.3f}), advertiser,
         h * 0.2f, Color(0.38f, 0.40f, 0.46f), TextAnchor::MiddleLeft);
 
-  GameObject* open = Box("openBadge", creative, {1, 0.5f}, {1, 0.5f}, {-h * 0.16f, 0.0f}, {h * 1.35f, h * 0.56f}, {1, 0.5f});
-  Panel(open, accent, h * 0.28f);
-  Label(Stretch("label", open), SdkText("ad.open"), h * 0.23f, Color::White(), TextAnchor::MiddleCenter, true);
   banner->Transform().SetAsFirstSibling();  // below any full-screen ad or form the host shows
   HostRoot::KeepOnTop();
   return banner;

@@ -61,7 +61,7 @@ GameObject* Badge(const std::string& name, GameObject* parent, Vec2 anchor, Vec2
   Panel(badge, color, height * 0.22f);
   ui::Text* label = Label(Stretch("label", badge), text, fontSize, textColor, TextAnchor::MiddleCenter, true);
   label->wrap = false;
-  badge->Transform().sizeDelta = {std::max(minWidth, label->PreferredWidth() + fontSize), height};
+  badge->Transform().sizeDelta = {std::max(minWidth, label->PreferredWidth() + height * 0.6f), height};
   return badge;
 }
 
