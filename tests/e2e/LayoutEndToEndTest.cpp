@@ -104,7 +104,8 @@ class Walk {
   void Look(const std::string& label, const std::string& view) {
     _looks.push_back({_script.size(), label, view});
     _script.push_back("tree");
-    _script.push_back("screenshot " + (_shots / (std::to_string(_looks.size()) + "-" + label + ".png")).string());
+    std::string number = (_looks.size() < 10 ? "0" : "") + std::to_string(_looks.size());  // sorts in a listing
+    _script.push_back("screenshot " + (_shots / (number + "-" + label + ".png")).string());
   }
   // Taps the button named `name` as the latest look found it; the tap must reach it.
   void Tap(const std::string& path, const std::string& name, double wait = 1.2) {
