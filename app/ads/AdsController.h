@@ -55,6 +55,8 @@ class AdsController : public engine::Component {
   // The waterfalls (they exist from wake-up on).
   AppOpenAdWaterfall& AppOpenWaterfall() { return *_appOpenAd; }
   BannerAdWaterfall& BannerWaterfall() { return *_bannerAd; }
+  // The shown banner's height in screen pixels; 0 before wake-up and while none is shown.
+  float BannerHeightInPixels() const { return _bannerAd ? _bannerAd->ShownHeightInPixels() : 0.0f; }
   InterAdWaterfall& InterWaterfall() { return *_interAd; }
   RewardAdWaterfall& RewardWaterfall() { return *_rewardAd; }
 

@@ -30,6 +30,11 @@ bool BannerAdWaterfall::IsShow() const {
   return _isShow;
 }
 
+float BannerAdWaterfall::ShownHeightInPixels() const {
+  std::lock_guard lock(_mutex);
+  return _firstLoadedBanner && _isShow ? _firstLoadedBanner->HeightInPixels() : 0.0f;
+}
+
 void BannerAdWaterfall::InitializeFirstLoadedBanner(IBanner* firstLoadedBanner) {
   std::lock_guard lock(_mutex);
   // Each unit is considered once, at its first load.

@@ -17,6 +17,8 @@ class BannerAdWaterfall {
 
   IBanner* FirstLoadedBanner() const;
   bool IsShow() const;
+  // What the banner on screen takes of the screen's height, in pixels; 0 while none is shown.
+  float ShownHeightInPixels() const;
 
  private:
   void InitializeFirstLoadedBanner(IBanner* firstLoadedBanner);

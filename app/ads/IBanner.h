@@ -12,6 +12,8 @@ class IBanner {
   virtual engine::Event<IBanner*>& OnLoadedEvent() = 0;
   virtual void Show() = 0;
   virtual void Hide() = 0;
+  // The height the banner takes on the screen, in screen pixels, as its network reports it.
+  virtual float HeightInPixels() const { return 0.0f; }
 };
 
 }  // namespace app

@@ -12,6 +12,7 @@
 #include "app/addons/AddonPage/AddonScreenInstaller.h"
 #include "app/addons/OpenAddon/OpenAddonScreenInstaller.h"
 #include "app/layouts/AddonCardLayout.h"
+#include "app/layouts/BannerClearance.h"
 #include "app/layouts/AddonListScreenLayout.h"
 #include "app/layouts/AddonScreenLayout.h"
 #include "app/layouts/MainMenuScreenLayout.h"
@@ -49,8 +50,6 @@
 namespace app {
 namespace {
 
-constexpr float kBannerReserve = 160.0f;
-
 engine::GameObject* Service(const char* name, engine::GameObject* parent) {
   return engine::GameObject::Create(name, parent);
 }
@@ -81,8 +80,7 @@ void BuildAppScene(const engine::HostOptions& options) {
   auto* safeArea = style::Stretch("SafeArea", root);
   safeArea->AddComponent<SaveZoneFitter>();
   // The banner stays at the bottom for the whole run; screens keep clear of it.
-  auto* safeZone = style::Object("SaveZoneParent", safeArea, {0, 0}, {1, 1}, {0, kBannerReserve / 2},
-                                 {0, -kBannerReserve});
+  auto* safeZone = style::Stretch("SaveZoneParent", safeArea);
   rootCanvas->saveZoneParent = &safeZone->Transform();
 
   auto* services = Service("Services", root);
@@ -114,6 +112,11 @@ void BuildAppScene(const engine::HostOptions& options) {
   Service("ConsentFormRequester", services)->AddComponent<ConsentFormRequester>();
   mainInstaller->adsController =
       AdsController::Create(services, LoadAdSettings(engine::Paths::AssetsDir()), blockingGroup);
+  auto* clearance = safeZone->AddComponent<BannerClearance>();
+  clearance->canvas = &root->Transform();
+  clearance->bannerHeightInPixels = [ads = mainInstaller->adsController] {
+    return ads->BannerHeightInPixels();
+  };
   mainInstaller->addonVersionsPopup = BuildAddonVersionsPopup;
   mainInstaller->adsDialogBoxPopup = BuildAdsDialogBoxPopup;
   mainInstaller->loadingQuitDialogPopup = BuildLoadingQuitDialogPopup;

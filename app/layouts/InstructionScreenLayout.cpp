@@ -3,6 +3,7 @@
 #include "app/layouts/LocalizedLabel.h"
 #include "app/layouts/Style.h"
 #include "app/systems/ButtonZoom.h"
+#include "engine/content/LocalizationSettings.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMask2D.h"
@@ -21,10 +22,17 @@ engine::GameObject* BuildGuideText(engine::GameObject* parent, const engine::Loc
   return object;
 }
 
+// A guide picture names an entry of the "Guide" asset table, which holds the picture drawn for each
+// language; the picture of the language selected when the guide is built stays for the visit.
+std::string GuidePictureAddress(const std::string& entry) {
+  auto& localization = engine::LocalizationSettings::Instance();
+  return localization.GetLocalizedAssetAddress("Guide", entry, localization.SelectedLocale()).value_or(entry);
+}
+
 engine::GameObject* BuildGuidePicture(engine::GameObject* parent, const std::string& imageKey) {
   auto* object = Object("ImageTemplate", parent, {0, 1}, {1, 1}, {}, {0, 560});
   object->AddComponent<engine::ui::LayoutElement>()->preferredHeight = 560;
-  Icon(object, imageKey);
+  Icon(object, GuidePictureAddress(imageKey));
   return object;
 }
 
@@ -34,15 +42,15 @@ std::vector<InstructionComponent> Guide() {
   auto picture = [&](const char* key) { guide.push_back({{}, key}); };
   text("Intro");
   text("Step1");
-  picture("Assets/Guide/1.png");
+  picture("Step1");
   text("Step2");
-  picture("Assets/Guide/2.png");
+  picture("Step2");
   text("Step3");
-  picture("Assets/Guide/3.png");
+  picture("Step3");
   text("Step4");
-  picture("Assets/Guide/4.png");
+  picture("Step4");
   text("Step5");
-  picture("Assets/Guide/5.png");
+  picture("Step5");
   text("Tips");
   return guide;
 }

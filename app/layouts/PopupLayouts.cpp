@@ -1,6 +1,7 @@
 #include "app/layouts/PopupLayouts.h"
 
 #include "app/layouts/LocalizedLabel.h"
+#include "app/layouts/PopupFitter.h"
 #include "app/layouts/Style.h"
 #include "app/systems/ButtonZoom.h"
 #include "engine/ui/CanvasGroup.h"
@@ -16,14 +17,20 @@ engine::GameObject* PopupRoot(const std::string& name, engine::GameObject* paren
                               const std::string& titleEntry) {
   auto* root = Object(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
   root->AddComponent<engine::ui::CanvasGroup>()->alpha = 0.0f;
+  root->AddComponent<PopupFitter>()->designSize = size;
   Panel(root, kSurface, 40, true);  // catches taps on the card itself
   auto* title = Object("titleText", root, {0, 1}, {1, 1}, {0, -90}, {-80, 120});
-  LocalizedLabel(title, "UI", titleEntry, 58, kText, engine::TextAnchor::MiddleCenter, true);
+  auto* titleText = LocalizedLabel(title, "UI", titleEntry, 58, kText, engine::TextAnchor::MiddleCenter, true);
+  titleText->enableAutoSizing = true;
+  titleText->fontSizeMin = 40;
+  titleText->fontSizeMax = 58;
   return root;
 }
 
-engine::ui::Text* BodyText(engine::GameObject* root, const std::string& name, engine::Vec2 position, float height) {
-  auto* body = Object(name, root, {0, 1}, {1, 1}, position, {-100, height}, {0.5f, 1.0f});
+// The body fills the card between the title (`top` from the card's top) and the buttons (`bottom`
+// from its bottom), so a card shrunk to fit a short screen keeps them apart.
+engine::ui::Text* BodyText(engine::GameObject* root, const std::string& name, float top, float bottom) {
+  auto* body = Object(name, root, {0, 0}, {1, 1}, {0, (bottom - top) / 2}, {-100, -top - bottom});
   // Text starts under the title, not in the middle of its box.
   return Label(body, "", 44, kTextMuted, engine::TextAnchor::UpperCenter);
 }
@@ -32,7 +39,7 @@ engine::ui::Text* BodyText(engine::GameObject* root, const std::string& name, en
 
 AddonVersionsPopup* BuildAddonVersionsPopup(engine::GameObject* parent) {
   auto* root = PopupRoot("AddonVersionsPopup", parent, {860, 1180}, "Popups/Versions/Title");
-  auto* versions = BodyText(root, "versionsText", {0, -190}, 760);
+  auto* versions = BodyText(root, "versionsText", 180, 240);
   versions->fontSize = 50;
   versions->color = kText;
   versions->lineSpacing = 1.05f;
@@ -46,7 +53,7 @@ AddonVersionsPopup* BuildAddonVersionsPopup(engine::GameObject* parent) {
 
 AdsDialogBoxPopup* BuildAdsDialogBoxPopup(engine::GameObject* parent) {
   auto* root = PopupRoot("AdsDialogBoxPopup", parent, {900, 860}, "Popups/RewardAd/Title");
-  auto* text = BodyText(root, "messageText", {0, -190}, 300);
+  auto* text = BodyText(root, "messageText", 180, 440);
   BindLocalizedText(text, "UI", "Popups/RewardAd/Text");
   auto* watch = Button("watchAdsButton", root, {0.5f, 0}, {0.5f, 0}, {0, 330}, {700, 170}, "Popups/RewardAd/Watch",
                        kAccent, "Assets/UI/download.png");
@@ -60,7 +67,7 @@ AdsDialogBoxPopup* BuildAdsDialogBoxPopup(engine::GameObject* parent) {
 
 LoadingQuitDialogPopup* BuildLoadingQuitDialogPopup(engine::GameObject* parent) {
   auto* root = PopupRoot("LoadingQuitDialogPopup", parent, {900, 860}, "Popups/QuitLoading/Title");
-  auto* text = BodyText(root, "messageText", {0, -190}, 300);
+  auto* text = BodyText(root, "messageText", 180, 440);
   BindLocalizedText(text, "UI", "Popups/QuitLoading/Text");
   auto* leave = Button("closePageButton", root, {0.5f, 0}, {0.5f, 0}, {0, 330}, {700, 170},
                        "Popups/QuitLoading/Leave", kSurfaceRaised);

@@ -1,6 +1,9 @@
 #include "app/layouts/SettingsScreenLayout.h"
 
+#include "app/layouts/ResponsiveLayout.h"
 #include "app/layouts/Style.h"
+
+#include <algorithm>
 #include "app/systems/ButtonZoom.h"
 #include "app/systems/LanguageScroll.h"
 #include "app/systems/LanguageScrollImage.h"
@@ -28,17 +31,18 @@ LanguageScrollImage* BuildFlag(engine::GameObject* parent) {
   auto* cell = flag->AddComponent<engine::ui::LayoutElement>();
   cell->preferredWidth = kFlagCellWidth;
   cell->preferredHeight = kFlagCellHeight;
-  auto* picture = Object("image", flag, {0.5f, 1}, {0.5f, 1}, {0, -20}, {220, 150}, {0.5f, 1});
+  auto* picture = Object("image", flag, {0.5f, 1}, {0.5f, 1}, {0, -16}, {210, 140}, {0.5f, 1});
   auto* image = picture->AddComponent<engine::ui::Image>();
   image->preserveAspect = true;
   image->raycastTarget = false;
   image->SetEnabled(false);  // shown once its picture has arrived
-  auto* name = Object("languageNameText", flag, {0, 0}, {1, 0}, {0, 40}, {-44, 60});
-  auto* nameText = Label(name, "", 36, kText, engine::TextAnchor::MiddleCenter, true);
-  // "Português (Brasil)" is the longest name; it shrinks to fit the cell.
+  auto* name = Object("languageNameText", flag, {0, 0}, {1, 0}, {0, 44}, {-30, 84});
+  auto* nameText = Label(name, "", 34, kText, engine::TextAnchor::MiddleCenter, true);
+  // "Português (Brasil)", the longest name, takes two lines between its words rather than shrinking.
   nameText->enableAutoSizing = true;
-  nameText->fontSizeMin = 22;
-  nameText->fontSizeMax = 36;
+  nameText->fontSizeMin = 28;
+  nameText->fontSizeMax = 34;
+  nameText->lineSpacing = 0.95f;
   auto* item = flag->AddComponent<LanguageScrollImage>();
   item->image = picture->AddComponent<ImageSpriteController>();
   item->sprites = {"Flags", "Flag"};
@@ -103,6 +107,22 @@ SettingsScreenView* BuildSettingsScreenView(engine::GameObject* parent) {
 
   auto* privacy = Button("privacyPolicyButton", root, {0.5f, 1}, {0.5f, 1}, {0, -900}, {820, 180},
                          "Settings/PrivacyPolicy", kSecondary, "Assets/UI/info.png");
+  // The language card under the title bar and the button under it; side by side in landscape.
+  root->AddComponent<ResponsiveLayout>()->arrange = [card, privacy = &privacy->gameObject()](engine::Vec2 size) {
+    constexpr float bar = 200.0f, cardHeight = 480.0f, buttonHeight = 180.0f;
+    using L = ResponsiveLayout;
+    if (L::IsLandscape(size)) {
+      float cardWidth = std::min(1100.0f, size.x * 0.58f);
+      float below = size.y - bar;
+      L::Place(card, {40 + cardWidth / 2, below / 2}, {cardWidth, std::min(cardHeight, below - 60)});
+      float rest = size.x - cardWidth - 40;
+      L::Place(privacy, {size.x - rest / 2, below / 2}, {std::min(820.0f, rest - 100), buttonHeight});
+      return;
+    }
+    float top = size.y - bar - 60;
+    L::Place(card, {size.x / 2, top - cardHeight / 2}, {size.x - 80, cardHeight});
+    L::Place(privacy, {size.x / 2, top - cardHeight - 80 - buttonHeight / 2}, {std::min(820.0f, size.x - 120), buttonHeight});
+  };
 
   auto* view = root->AddComponent<SettingsScreenView>();
   view->backButton = back;

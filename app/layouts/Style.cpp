@@ -119,8 +119,13 @@ ButtonZoom* Button(const std::string& name, GameObject* parent, Vec2 anchorMin, 
     textLeft = 100.0f;
   }
   if (!labelEntry.empty()) {
-    auto* label = Object("label", object, {0, 0}, {1, 1}, {textLeft / 2, 0}, {-textLeft - 40, 0});
-    LocalizedLabel(label, "UI", labelEntry, 48, kText, engine::TextAnchor::MiddleCenter, true);
+    auto* label = Object("label", object, {0, 0}, {1, 1}, {textLeft / 2, 0}, {-textLeft - 40, -16});
+    auto* text = LocalizedLabel(label, "UI", labelEntry, 48, kText, engine::TextAnchor::MiddleCenter, true);
+    // Longer translations take a second line between words, then a smaller size, never below 30.
+    text->enableAutoSizing = true;
+    text->fontSizeMin = 30;
+    text->fontSizeMax = 48;
+    text->lineSpacing = 0.95f;
   }
   return button;
 }
@@ -171,13 +176,14 @@ GameObject* ViewRoot(const std::string& name, GameObject* parent) {
 ButtonZoom* TitleBar(GameObject* view, const std::string& titleEntry) {
   auto* bar = Object("titleBar", view, {0, 1}, {1, 1}, {0, 0}, {0, 200}, {0.5f, 1.0f});
   Panel(bar, kSurface, 0.0f, true)->raycastTarget = false;
-  auto* title = Object("titleText", bar, {0, 0}, {1, 1}, {0, 0}, {-420, 0});
+  auto* title = Object("titleText", bar, {0, 0}, {1, 1}, {0, 0}, {-420, -24});
   auto* titleText = LocalizedLabel(title, "UI", titleEntry, 60, kText, engine::TextAnchor::MiddleCenter, true);
-  // Long titles (German, French) shrink to fit on one line rather than break inside a word.
-  titleText->wrap = false;
+  // Long titles (Russian, Spanish) take two lines between words before they shrink, and never
+  // shrink below a readable size.
   titleText->enableAutoSizing = true;
-  titleText->fontSizeMin = 34;
+  titleText->fontSizeMin = 40;
   titleText->fontSizeMax = 60;
+  titleText->lineSpacing = 0.95f;
   return IconButton("backButton", bar, {0, 0.5f}, {100, 0}, 130, "Assets/UI/back.png");
 }
 

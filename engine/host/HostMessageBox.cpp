@@ -4,6 +4,8 @@
 
 #include "engine/host/HostRoot.h"
 #include "engine/host/java/DesktopMessageBox.h"
+#include "engine/sdk/SafeAreaFit.h"
+#include "engine/sdk/SdkTexts.h"
 #include "engine/sdk/SdkWidgets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -47,8 +49,9 @@ HostMessageBox* HostMessageBox::Show(const std::string& message) {
   card->Transform().sizeDelta = {kCardWidth, kPadding + textHeight + 50.0f + kButtonHeight + 50.0f};
 
   auto* ok = PillButton("okButton", card, {1.0f, 0.0f}, {-kPadding - 130.0f, 50.0f + kButtonHeight * 0.5f},
-                        {260.0f, kButtonHeight}, "OK", kBlue, Color::White(), 44.0f);
+                        {260.0f, kButtonHeight}, sdk::SdkText("messageBox.ok"), kBlue, Color::White(), 44.0f);
   ok->onClick.Add([box] { box->Close(); });
+  root->AddComponent<sdk::SafeAreaFit>()->Track(card, true);
   HostRoot::KeepOnTop();
   return box;
 }

@@ -5,6 +5,9 @@
 #include "engine/core/Time.h"
 #include "engine/host/HostRoot.h"
 #include "engine/host/java/DesktopActivity.h"
+#include "engine/host/Screen.h"
+#include "engine/sdk/BannerAdObject.h"
+#include "engine/sdk/SdkTexts.h"
 #include "engine/sdk/SdkWidgets.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -21,10 +24,12 @@ HostShareNotice* HostShareNotice::Show() {
       return notice;
     }
   }
-  // Above the banner, which takes the bottom of the screen.
-  GameObject* root = Box(kName, host, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 260.0f}, {700.0f, 110.0f});
+  // Above the banner, which takes the bottom of the safe area.
+  float units = Screen::Width() > 0 ? host->Transform().rect().width / static_cast<float>(Screen::Width()) : 1.0f;
+  float above = (Screen::SafeArea().y + sdk::BannerHeightInPixels()) * units + 40.0f + 55.0f;
+  GameObject* root = Box(kName, host, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, above}, {700.0f, 110.0f});
   Panel(root, Color(0.12f, 0.13f, 0.17f, 0.92f), 55.0f, true)->raycastTarget = false;
-  Label(Stretch("text", root), kText, 40.0f, Color::White());
+  Label(Stretch("text", root), sdk::SdkText("share.copied"), 40.0f, Color::White());
   auto* notice = root->AddComponent<HostShareNotice>();
   notice->_group = root->AddComponent<ui::CanvasGroup>();
   notice->_group->SetBlocksRaycasts(false);

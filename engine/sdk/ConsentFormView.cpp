@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/host/HostRoot.h"
+#include "engine/sdk/SafeAreaFit.h"
+#include "engine/sdk/SdkTexts.h"
 #include "engine/sdk/SdkWidgets.h"
 
 namespace engine::sdk {
@@ -32,28 +34,33 @@ ConsentFormView* ConsentFormView::Build() {
   GameObject* card = Box("card", root, Vec2::Half(), Vec2::Half(), {}, {940.0f, 1240.0f});
   Panel(card, Color(1.0f, 1.0f, 1.0f, 1.0f), 40.0f, true);
 
-  Label(Box("titleText", card, {0.5f, 1}, {0.5f, 1}, {0.0f, -110.0f}, {820.0f, 90.0f}), "Your privacy matters", 58.0f,
-        kInk, TextAnchor::MiddleCenter, true);
+  auto* title = Label(Box("titleText", card, {0.5f, 1}, {0.5f, 1}, {0.0f, -105.0f}, {820.0f, 130.0f}),
+                      SdkText("consent.title"), 58.0f, kInk, TextAnchor::MiddleCenter, true);
+  title->enableAutoSizing = true;  // longer titles take two lines, then a smaller size
+  title->fontSizeMin = 40.0f;
+  title->fontSizeMax = 58.0f;
+  title->lineSpacing = 0.95f;
   auto* intro = Label(Box("introText", card, {0.5f, 1}, {0.5f, 1}, {0.0f, -250.0f}, {820.0f, 140.0f}),
-                      "This app asks for your consent to use your personal data to:", 38.0f, kMuted);
+                      SdkText("consent.intro"), 38.0f, kMuted);
   intro->wrap = true;
 
-  const char* purposes[] = {"Show personalised advertising", "Measure advertising performance",
-                            "Develop and improve services"};
+  const std::string purposes[] = {SdkText("consent.purpose1"), SdkText("consent.purpose2"),
+                                  SdkText("consent.purpose3")};
   for (int i = 0; i < 3; ++i) {
     GameObject* row = Box("purpose", card, {0.5f, 1}, {0.5f, 1}, {0.0f, -390.0f - 90.0f * i}, {760.0f, 80.0f});
     Label(row, std::string("\xE2\x80\xA2  ") + purposes[i], 38.0f, kInk, TextAnchor::MiddleLeft);  // •
   }
   auto* fine = Label(Box("noteText", card, {0.5f, 1}, {0.5f, 1}, {0.0f, -720.0f}, {820.0f, 110.0f}),
-                     "Your choice is remembered on this device.", 32.0f, kMuted);
+                     SdkText("consent.note"), 32.0f, kMuted);
   fine->wrap = true;
 
-  view->consentButton = PillButton("consentButton", card, {0.5f, 0.0f}, {0.0f, 290.0f}, {760.0f, 130.0f}, "Consent",
+  view->consentButton = PillButton("consentButton", card, {0.5f, 0.0f}, {0.0f, 290.0f}, {760.0f, 130.0f}, SdkText("consent.accept"),
                                    kBlue, Color::White(), 46.0f);
   view->doNotConsentButton = PillButton("doNotConsentButton", card, {0.5f, 0.0f}, {0.0f, 130.0f}, {760.0f, 130.0f},
-                                        "Do not consent", Color(0.92f, 0.94f, 0.97f, 1.0f), kBlue, 46.0f);
+                                        SdkText("consent.decline"), Color(0.92f, 0.94f, 0.97f, 1.0f), kBlue, 46.0f);
   view->consentButton->onClick.Add([view] { Decide(view, true); });
   view->doNotConsentButton->onClick.Add([view] { Decide(view, false); });
+  root->AddComponent<SafeAreaFit>()->Track(card, true);
   HostRoot::KeepOnTop();
   return view;
 }

@@ -17,6 +17,8 @@ std::shared_ptr<CorvidBannerView> CorvidBannerView::Create(const std::string& ad
 CorvidBannerView::CorvidBannerView(std::string adUnitId, CorvidAdSize size, CorvidAdPosition position)
     : _adUnitId(std::move(adUnitId)), _size(size), _position(position) {}
 
+float CorvidBannerView::GetHeightInPixels() const { return BannerHeightInPixels(); }
+
 bool CorvidBannerView::IsDestroyed() const {
   std::lock_guard lock(_mutex);
   return _destroyed;
@@ -113,8 +115,9 @@ void CorvidBannerView::Apply() {
   if (!object || object->IsDestroyed()) {
     Vec2 anchor = _position == CorvidAdPosition::Top ? Vec2(0.5f, 1.0f) : Vec2(0.5f, 0.0f);
     object = BuildBannerAdObject("CorvidBanner", anchor, "Corvid Sample Advertiser", Color(0.05f, 0.43f, 0.49f, 1.0f));
-    object->Transform().sizeDelta = {_size.width * 3.0f, _size.height * 3.0f};
     _object = object;
+  } else {
+    PlaceBannerAdObject(object, _position == CorvidAdPosition::Top ? Vec2(0.5f, 1.0f) : Vec2(0.5f, 0.0f));
   }
   object->SetActive(visible);
 }

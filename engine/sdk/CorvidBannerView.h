@@ -36,6 +36,9 @@ class CorvidBannerView : public std::enable_shared_from_this<CorvidBannerView> {
 
   const std::string& AdUnitId() const { return _adUnitId; }
   bool IsDestroyed() const;
+  // The height the banner takes on the current screen, in screen pixels (an adaptive banner's
+  // height follows the screen, whatever size was asked for).
+  float GetHeightInPixels() const;
 
  private:
   CorvidBannerView(std::string adUnitId, CorvidAdSize size, CorvidAdPosition position);

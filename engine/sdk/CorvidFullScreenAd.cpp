@@ -28,16 +28,16 @@ FullscreenAdLook LookOf(CorvidFullScreenFormat format, double rewardAfter) {
   look.accent = kCorvidTeal;
   switch (format) {
     case CorvidFullScreenFormat::AppOpen:
-      look.formatName = "App open ad";
-      look.headline = "Welcome back! Close this ad to return to the app.";
+      look.formatName = "ad.appOpen";
+      look.headline = "ad.appOpenHeadline";
       break;
     case CorvidFullScreenFormat::Interstitial:
-      look.formatName = "Interstitial ad";
-      look.headline = "Nice work! Here is a sample ad.";
+      look.formatName = "ad.interstitial";
+      look.headline = "ad.interstitialHeadline";
       break;
     case CorvidFullScreenFormat::Rewarded:
-      look.formatName = "Rewarded ad";
-      look.headline = "Watch to the end to earn your reward.";
+      look.formatName = "ad.rewarded";
+      look.headline = "ad.rewardedHeadline";
       look.rewardAfter = rewardAfter;
       break;
   }

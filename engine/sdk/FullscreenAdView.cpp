@@ -5,6 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/host/HostRoot.h"
 #include "engine/scene/GameObject.h"
+#include "engine/sdk/SafeAreaFit.h"
+#include "engine/sdk/SdkTexts.h"
 #include "engine/sdk/SdkWidgets.h"
 
 namespace engine::sdk {
@@ -28,16 +30,14 @@ void BuildCard(GameObject* root, const FullscreenAdLook& look) {
   GameObject* card = Box("card", root, Vec2::Half(), Vec2::Half(), {0.0f, 20.0f}, {920.0f, 1320.0f});
   Panel(card, look.accent, 48.0f, true);
 
-  GameObject* badge = Box("adBadge", card, {0, 1}, {0, 1}, {44.0f, -44.0f}, {110.0f, 62.0f}, {0, 1});
-  Panel(badge, kBadge, 14.0f);
-  Label(Stretch("label", badge), "Ad", 36.0f, kInk, TextAnchor::MiddleCenter, true);
+  Badge("adBadge", card, {0, 1}, {44.0f, -44.0f}, 62.0f, 110.0f, SdkText("ad.badge"), 36.0f, kBadge, kInk);
 
   GameObject* network = Box("networkText", card, {1, 1}, {1, 1}, {-44.0f, -44.0f}, {480.0f, 62.0f}, {1, 1});
   Label(network, look.networkName, 32.0f, kSoftWhite, TextAnchor::MiddleRight);
 
   Label(Box("titleText", card, {0.5f, 1}, {0.5f, 1}, {0.0f, -200.0f}, {840.0f, 130.0f}), "Test Ad", 100.0f, kWhite,
         TextAnchor::MiddleCenter, true);
-  Label(Box("formatText", card, {0.5f, 1}, {0.5f, 1}, {0.0f, -300.0f}, {840.0f, 60.0f}), look.formatName, 40.0f,
+  Label(Box("formatText", card, {0.5f, 1}, {0.5f, 1}, {0.0f, -300.0f}, {840.0f, 60.0f}), SdkText(look.formatName), 40.0f,
         kSoftWhite);
 
   GameObject* artwork = Box("artwork", card, Vec2::Half(), Vec2::Half(), {0.0f, 40.0f}, {520.0f, 520.0f});
@@ -47,7 +47,7 @@ void BuildCard(GameObject* root, const FullscreenAdLook& look) {
 
   Label(Box("advertiserText", card, Vec2::Half(), Vec2::Half(), {0.0f, -290.0f}, {840.0f, 70.0f}), look.advertiser,
         50.0f, kWhite, TextAnchor::MiddleCenter, true);
-  Label(Box("headlineText", card, Vec2::Half(), Vec2::Half(), {0.0f, -370.0f}, {840.0f, 70.0f}), look.headline,
+  Label(Box("headlineText", card, Vec2::Half(), Vec2::Half(), {0.0f, -370.0f}, {840.0f, 70.0f}), SdkText(look.headline),
         36.0f, kSoftWhite);
 }
 
@@ -64,7 +64,7 @@ FullscreenAdView* FullscreenAdView::Build(const FullscreenAdLook& look) {
 
   BuildCard(root, look);
   GameObject* card = root->FindChild("card");
-  ui::Button* cta = PillButton("callToAction", card, {0.5f, 0.0f}, {0.0f, 130.0f}, {560.0f, 124.0f}, "Install", kWhite,
+  ui::Button* cta = PillButton("callToAction", card, {0.5f, 0.0f}, {0.0f, 130.0f}, {560.0f, 124.0f}, SdkText("ad.install"), kWhite,
                                look.accent, 50.0f);
   cta->onClick.Add([view] { Fire(view->onClick); });
 
@@ -85,12 +85,17 @@ FullscreenAdView* FullscreenAdView::Build(const FullscreenAdLook& look) {
   });
 
   if (look.skippable) {
-    view->skipButton = PillButton("skipButton", root, {0.5f, 0.0f}, {0.0f, 110.0f}, {360.0f, 112.0f}, "Skip",
+    view->skipButton = PillButton("skipButton", root, {0.5f, 0.0f}, {0.0f, 110.0f}, {360.0f, 112.0f}, SdkText("ad.skip"),
                                   Color(1.0f, 1.0f, 1.0f, 0.92f), kInk);
     view->skipButton->onClick.Add([view] {
       if (!view->IsClosed()) Fire(view->onSkip);
     });
   }
+  auto* fit = root->AddComponent<SafeAreaFit>();
+  fit->Track(card, true, 150.0f);
+  fit->Track(close, false);
+  if (GameObject* countdown = root->FindChild("countdownBadge")) fit->Track(countdown, false);
+  if (view->skipButton) fit->Track(&view->skipButton->gameObject(), false, 0.0f, true);
   HostRoot::KeepOnTop();
   return view;
 }
@@ -103,14 +108,14 @@ void FullscreenAdView::Close() {
 void FullscreenAdView::ShowRemaining() {
   if (!countdownText) return;
   if (_rewardGranted) {
-    countdownText->SetText("Reward granted");
+    countdownText->SetText(SdkText("ad.rewardGranted"));
     return;
   }
   double left = _rewardAfter - (Time::UnscaledTime() - _shownAt);
   int seconds = static_cast<int>(std::ceil(left > 0.0 ? left - 1e-9 : 0.0));
   if (seconds == _shownSeconds) return;
   _shownSeconds = seconds;
-  countdownText->SetText("Reward in " + std::to_string(seconds) + " s");
+  countdownText->SetText(SdkText("ad.rewardIn", std::to_string(seconds)));
 }
 
 void FullscreenAdView::Update() {

@@ -1,5 +1,6 @@
 #include "engine/sdk/SdkWidgets.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/core/Paths.h"
@@ -52,6 +53,16 @@ ui::Text* Label(GameObject* object, const std::string& text, float size, Color c
   label->raycastTarget = false;
   label->SetText(text);
   return label;
+}
+
+GameObject* Badge(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 position, float height,
+                  float minWidth, const std::string& text, float fontSize, Color color, Color textColor) {
+  GameObject* badge = Box(name, parent, anchor, anchor, position, {minWidth, height}, anchor);
+  Panel(badge, color, height * 0.22f);
+  ui::Text* label = Label(Stretch("label", badge), text, fontSize, textColor, TextAnchor::MiddleCenter, true);
+  label->wrap = false;
+  badge->Transform().sizeDelta = {std::max(minWidth, label->PreferredWidth() + height * 0.6f), height};
+  return badge;
 }
 
 ui::Button* PillButton(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 position, Vec2 size,

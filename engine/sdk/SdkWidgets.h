@@ -21,6 +21,10 @@ GameObject* Stretch(const std::string& name, GameObject* parent);
 ui::Image* Panel(GameObject* object, Color color, float radius, bool shadow = false);
 ui::Text* Label(GameObject* object, const std::string& text, float size, Color color,
                 TextAnchor alignment = TextAnchor::MiddleCenter, bool bold = false);
+// A rounded badge holding one short label on one line, as wide as its text needs (at least
+// `minWidth`); `anchor` is also its pivot.
+GameObject* Badge(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 position, float height,
+                  float minWidth, const std::string& text, float fontSize, Color color, Color textColor);
 // A rounded button with a centred label.
 ui::Button* PillButton(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 position, Vec2 size,
                        const std::string& label, Color color, Color labelColor, float fontSize = 44.0f);

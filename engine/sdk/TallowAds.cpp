@@ -145,12 +145,12 @@ void TallowAds::Show(const std::string& placementId, std::weak_ptr<ITallowShowLi
   look.accent = kTallowPlum;
   look.skippable = true;
   if (placement == Placement::Rewarded) {
-    look.formatName = "Rewarded video";
-    look.headline = "Play to the end for your reward.";
+    look.formatName = "ad.rewardedVideo";
+    look.headline = "ad.rewardedVideoHeadline";
     look.rewardAfter = config.rewardAfter;
   } else {
-    look.formatName = "Video ad";
-    look.headline = "A sample video ad from Tallow.";
+    look.formatName = "ad.video";
+    look.headline = "ad.videoHeadline";
   }
   FullscreenAdView* view = FullscreenAdView::Build(look);
   state.showing = view;

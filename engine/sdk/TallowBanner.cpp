@@ -54,12 +54,7 @@ void Apply() {
                                  Color(0.40f, 0.22f, 0.62f, 1.0f));
     state.object = object;
   }
-  Vec2 anchor = AnchorOf(state.position);
-  auto& t = object->Transform();
-  Vec2 placed = InsideSafeArea(anchor);
-  t.SetAnchors(placed, placed);
-  t.pivot = anchor;
-  t.anchoredPosition = {};
+  PlaceBannerAdObject(object, AnchorOf(state.position));
   object->SetActive(true);
 }
 
@@ -126,5 +121,6 @@ void TallowBanner::Hide(bool destroy) {
 
 TallowBannerPosition TallowBanner::Position() { return Current().position; }
 bool TallowBanner::IsLoaded() { return Current().loaded; }
+float TallowBanner::HeightInPixels() { return BannerHeightInPixels(); }
 
 }  // namespace engine::sdk

@@ -21,6 +21,8 @@ class TallowBanner {
 
   static TallowBannerPosition Position();
   static bool IsLoaded();
+  // The height the banner takes on the current screen, in screen pixels.
+  static float HeightInPixels();
 };
 
 }  // namespace engine::sdk

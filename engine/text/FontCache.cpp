@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/core/Log.h"
 
@@ -19,6 +20,15 @@ bool EnsureTtf() {
     Log::Error(std::string("Failed to initialise SDL_ttf: ") + TTF_GetError());
   }
   return false;
+}
+
+// "DejaVuSans.ttf" -> "DejaVuSans-Bold.ttf" beside it, when that file exists; else "".
+std::string BoldFaceOf(const std::string& path) {
+  std::filesystem::path file(path);
+  if (file.extension() != ".ttf" || file.stem().string().ends_with("-Bold")) return "";
+  std::filesystem::path bold = file.parent_path() / (file.stem().string() + "-Bold.ttf");
+  std::error_code ec;
+  return std::filesystem::is_regular_file(bold, ec) ? bold.string() : "";
 }
 
 }  // namespace
@@ -40,6 +50,18 @@ FontPtr FontCache::Get(const std::string& path, int pixelSize, FontStyle style) 
   if (auto it = fonts.find(key); it != fonts.end()) return it->second;
   if (FailedPaths().count(path)) return nullptr;
   if (!EnsureTtf()) return nullptr;
+  // Bold text takes the family's own bold face where there is one: the engine's synthesised bold
+  // widens the glyphs but not their advances, so the letters of a bold run would touch.
+  if (HasStyle(style, FontStyle::Bold)) {
+    std::string bold = BoldFaceOf(path);
+    if (!bold.empty()) {
+      FontStyle rest = HasStyle(style, FontStyle::Italic) ? FontStyle::Italic : FontStyle::Normal;
+      if (FontPtr face = Get(bold, pixelSize, rest)) {
+        fonts.emplace(key, face);
+        return face;
+      }
+    }
+  }
   TTF_Font* handle = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), pixelSize);
   if (!handle) {
     FailedPaths().insert(path);

@@ -89,7 +89,8 @@ size_t TrimEnd(const std::vector<Char>& chars, size_t begin, size_t end) {
 
 // Greedy breaking: a word that does not fit starts a new line (the spaces before it are dropped);
 // a word wider than the whole line is broken between code points.
-std::vector<LineRange> BreakLines(const std::vector<Char>& chars, Measurer& m, bool wrap, float maxWidth) {
+std::vector<LineRange> BreakLines(const std::vector<Char>& chars, Measurer& m, bool wrap, float maxWidth,
+                                  bool* brokeInsideWord) {
   std::vector<LineRange> lines;
   size_t n = chars.size();
   if (n == 0) return lines;
@@ -121,6 +122,7 @@ std::vector<LineRange> BreakLines(const std::vector<Char>& chars, Measurer& m, b
     }
     size_t k = i + 1;
     while (k < j && m.Width(chars, lineStart, k + 1) <= maxWidth + kFitEpsilon) ++k;
+    if (k < j) *brokeInsideWord = true;
     lines.push_back({lineStart, k});
     lineStart = i = k;
   }
@@ -152,7 +154,7 @@ TextLayout TextLayout::Build(std::string_view text, const TextLayoutSettings& se
   std::vector<Char> chars = SplitChars(markup);
   Measurer measure(markup, settings.fontPath, layout._pixelSize, scale);
   float maxWidth = box.width;
-  std::vector<LineRange> ranges = BreakLines(chars, measure, settings.wrap, maxWidth);
+  std::vector<LineRange> ranges = BreakLines(chars, measure, settings.wrap, maxWidth, &layout._brokeInsideWord);
   if (ranges.empty()) return layout;
 
   for (auto& id : markup.links) layout._links.push_back({id, {}});

@@ -69,6 +69,8 @@ class TextLayout {
   Vec2 Size() const { return _size; }
   // The link whose characters contain the layout-space point, or null.
   const TextLink* LinkAt(Vec2 point) const;
+  // A word wider than the whole box had to be split between its letters.
+  bool BrokeInsideWord() const { return _brokeInsideWord; }
 
  private:
   bool _valid = false;
@@ -79,6 +81,7 @@ class TextLayout {
   std::vector<TextLine> _lines;
   std::vector<TextLink> _links;
   Vec2 _size;
+  bool _brokeInsideWord = false;
 };
 
 }  // namespace engine

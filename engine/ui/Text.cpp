@@ -43,6 +43,8 @@ TextLayoutSettings Text::Settings(float size) const {
 }
 
 bool Text::LayoutFits(const TextLayout& layout, Rect box) const {
+  // A size that splits a word does not fit: a smaller one keeps the word whole.
+  if (layout.BrokeInsideWord()) return false;
   Vec2 size = layout.Size();
   if (size.y > box.height + 0.01f) return false;
   return size.x <= box.width + 0.01f;

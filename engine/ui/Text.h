@@ -11,7 +11,8 @@ namespace engine::ui {
 // A text in its rect: font file and size (canvas units), colour, one of nine alignments, wrapping
 // at the rect width (or not), line spacing, style (bold / italic synthesised by the font engine, or
 // pick a bold font file), rich-text markup with links, and auto-sizing (the largest whole size in
-// [fontSizeMin, fontSizeMax] whose layout fits the rect). Text that does not fit overflows.
+// [fontSizeMin, fontSizeMax] whose layout fits the rect without splitting a word). Text that does not
+// fit overflows.
 // A font that cannot be opened draws nothing and logs one error naming the file.
 // Layouts are cached and rebuilt only when the text, a setting or the rect size changes.
 class Text : public Graphic, public ILayoutElement {

@@ -254,3 +254,46 @@ TEST_F(OpenAddonTest, ShareAndRateUsRaiseTheirBridgesErrorsWhichAreLoggedAndTheS
   EXPECT_TRUE(engine::HostRecord::Main().Clipboard().empty()) << "nothing was shared";
   ExpectBackWithoutDialog();
 }
+// The screen tells where the copy stands: the ring fills with the count, the title and the line
+// under the ring say ready or failed, and a successful Open confirms the hand-over.
+TEST_F(OpenAddonTest, TitleRingAndStatusLineFollowTheCopyAndTheHandOver) {
+  auto ui = [](const char* entry) { return engine::LocalizationSettings::Instance().GetLocalizedString("UI", entry); };
+  auto title = [&] { return View()->titleText->GetText(); };
+  auto status = [&] { return View()->statusText->GetText(); };
+
+  HoldCopies();
+  WriteFile(assets / kWorld, "world");
+  Go(ScreenModelMap::OpenAddonPage, std::string(kWorld));
+  pump.Frames(2);
+  EXPECT_EQ(title(), ui("OpenAddon/Title"));
+  EXPECT_EQ(status(), ui("OpenAddon/Loading"));
+  ASSERT_NE(request, nullptr);
+  pump.Frames(70);
+  EXPECT_EQ(View()->progressRing->Progress(), std::stof(View()->progressValueText->GetText()) / 100.0f)
+      << "the ring shows the count";
+  EXPECT_GT(View()->progressRing->Progress(), 0.0f);
+  request->Finish("world");
+  ASSERT_TRUE(PumpUntil([&] { return !Screen()->IsLoading(); }));
+  EXPECT_EQ(View()->progressRing->Progress(), 1.0f);
+  EXPECT_EQ(title(), ui("OpenAddon/TitleReady"));
+  EXPECT_EQ(status(), ui("OpenAddon/Ready"));
+
+  engine::java::DesktopContentOpener::SetCommand("/bin/true");
+  TapNamed("openAddonButton");
+  pump.Frames(2);
+  EXPECT_EQ(status(), ui("OpenAddon/Opened"));
+
+}
+
+TEST_F(OpenAddonTest, AFailedCopyEmptiesTheRingAndTitlesTheScreenFailed) {
+  auto ui = [](const char* entry) { return engine::LocalizationSettings::Instance().GetLocalizedString("UI", entry); };
+  openInstaller->fileLoaderFactory = [](const std::string&) {
+    return std::make_unique<StatusLoader>(app::LoadStatus::UnknownError);
+  };
+  VisitToTheEnd();
+  EXPECT_EQ(View()->titleText->GetText(), ui("OpenAddon/TitleFailed"));
+  EXPECT_EQ(View()->statusText->GetText(), ui("OpenAddon/Failed"));
+  EXPECT_EQ(View()->progressRing->Progress(), 0.0f);
+  EXPECT_EQ(View()->progressValueText->GetText(), "0") << "the count stays a bare integer";
+}
+

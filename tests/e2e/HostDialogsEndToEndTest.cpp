@@ -54,7 +54,7 @@ TEST(HostDialogsEndToEnd, MessageBoxShareNoticeAndAddressesOfAHeadlessRun) {
   ASSERT_EQ(answers.size(), script.size() + 1);
   for (size_t i = 0; i < script.size(); ++i) EXPECT_EQ(answers[i]["ok"], true) << script[i];
   EXPECT_NE(answers[13]["tree"]["text"].get<std::string>().find("Minecraft is not installed"), std::string::npos);
-  EXPECT_EQ(answers[14]["hit"], "Host/NativeMessageBox/card") << "the box holds the touch";
+  EXPECT_EQ(answers[14]["hit"].get<std::string>().rfind("Host/NativeMessageBox", 0), 0u) << "the box holds the touch";
   EXPECT_TRUE(answers[17]["paths"].empty()) << "OK closed it";
   EXPECT_EQ(answers[19]["paths"].size(), 1u);
   EXPECT_TRUE(answers[22]["paths"].empty()) << "the notice goes by itself";

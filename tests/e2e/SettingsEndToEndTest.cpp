@@ -177,8 +177,9 @@ TEST_F(SettingsEndToEnd, TheInstructionsShowTheGuideInItsOrderAndBackReturnsToTh
   }
   const std::string T = "TextTemplate", I = "ImageTemplate";
   EXPECT_EQ(kinds, (std::vector<std::string>{T, T, I, T, I, T, I, T, I, T, I, T}));
-  EXPECT_EQ(pictures, (std::vector<std::string>{"Assets/Guide/1.png", "Assets/Guide/2.png", "Assets/Guide/3.png",
-                                                "Assets/Guide/4.png", "Assets/Guide/5.png"}));
+  EXPECT_EQ(pictures, (std::vector<std::string>{"Assets/Guide/en/1.png", "Assets/Guide/en/2.png",
+                                                "Assets/Guide/en/3.png", "Assets/Guide/en/4.png",
+                                                "Assets/Guide/en/5.png"}));
   const auto& blocks = content["children"];
   EXPECT_EQ(blocks[0]["text"].get<std::string>().rfind("Installing an add-on", 0), 0u);
   EXPECT_EQ(blocks[1]["text"].get<std::string>().rfind("<b>1. Choose an add-on</b>", 0), 0u);  // its heading

@@ -157,6 +157,55 @@ TEST_F(TextWidget, AutoSizeTakesTheLargestSizeThatFits) {
   EXPECT_FLOAT_EQ(t->EffectiveFontSize(), 10);
 }
 
+// Auto-sizing never splits a word: a long word shrinks until it fits its line whole, and a title
+// that two lines can hold keeps its largest size rather than shrinking onto one line.
+TEST_F(TextWidget, AutoSizeKeepsWordsWholeAndWrapsBeforeShrinking) {
+  struct Case {
+    const char* text;
+    float width, height;
+  } cases[] = {
+      {"Versionen", 160, 120},                    // one word, two lines tall: no split "Versione / n"
+      {"Политика конфиденциальности", 420, 90},   // two words: two lines at the largest size
+      {"Datenschutzerklärung", 260, 60},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Text* t = Make(c.text, {0, 0, c.width, c.height});
+    t->enableAutoSizing = true;
+    t->fontSizeMin = 10;
+    t->fontSizeMax = 40;
+    t->lineSpacing = 0.95f;
+    const TextLayout& layout = t->Layout();
+    EXPECT_FALSE(layout.BrokeInsideWord());
+    for (const auto& line : layout.Lines()) {
+      ASSERT_FALSE(line.runs.empty());
+      const std::string& run = line.runs.front().text;
+      EXPECT_NE(std::string(c.text).find(run), std::string::npos);
+      EXPECT_TRUE(run.size() == std::string(c.text).size() || std::string(c.text).find(run + " ") == 0 ||
+                  std::string(c.text).find(" " + run) != std::string::npos)
+          << "a line holds whole words: " << run;
+    }
+  }
+  // Wide enough for the longer word at the largest size, too narrow for both words on one line.
+  Text* title = Make("Политика конфиденциальности", {0, 0, Width("конфиденциальности", 40) + 4, 100});
+  title->enableAutoSizing = true;
+  title->fontSizeMin = 10;
+  title->fontSizeMax = 40;
+  title->lineSpacing = 0.95f;
+  EXPECT_EQ(title->Layout().Lines().size(), 2u);
+  EXPECT_FLOAT_EQ(title->EffectiveFontSize(), 40) << "wrapped, not shrunk";
+}
+
+// Bold runs inside regular text take the family's bold face, whose advances make room for the
+// thicker letters.
+TEST(FontCacheBold, BoldOfARegularFaceIsTheFamilysBoldFile) {
+  FontPtr bold = FontCache::Get(uitest::kFont, 30, FontStyle::Bold);
+  ASSERT_NE(bold, nullptr);
+  EXPECT_NE(bold->Path().find("DejaVuSans-Bold.ttf"), std::string::npos);
+  FontPtr regular = FontCache::Get(uitest::kFont, 30);
+  EXPECT_GT(bold->MeasureWidth("Wähle ein Add-on"), regular->MeasureWidth("Wähle ein Add-on"));
+}
+
 TEST_F(TextWidget, MissingFontDrawsNothingAndLogsOnce) {
   ScopedLogCapture log;
   Log::SetStderrEnabled(false);

@@ -77,10 +77,11 @@ void AssetGenerator::RenderWorldAssets() {
     if (p.key.ends_with("/1/\xD0\xA1\xD0\x9A\xD0\xA0/1.jpg")) firstEquipmentPicture = p.image;
   }
 
-  GuidePainter guide(text, {firstEquipmentPicture, equipmentIcon, pictures.WorldIcon(960, 540),
-                            pictures.PlayingWithEquipment(GuidePainter::kWidth, GuidePainter::kHeight)});
-  for (int step = 1; step <= GuidePainter::kSteps; ++step)
-    _out.Write("Assets/Guide/" + std::to_string(step) + ".png", ImageCodec::EncodePng(guide.Step(step)));
+  GuidePainter guide(text, {firstEquipmentPicture, equipmentIcon, pictures.WorldIcon(960, 540)});
+  for (const GuideTexts& texts : GuideTexts::All())
+    for (int step = 1; step <= GuidePainter::kSteps; ++step)
+      _out.Write("Assets/Guide/" + texts.locale + "/" + std::to_string(step) + ".png",
+                 ImageCodec::EncodePng(guide.Step(step, texts)));
 
   _out.Write("addons/1/brankovar.mcaddon", McaddonWriter::Build(Scaled(equipmentIcon, 256, 256)));
   _out.Write("addons/2/Vellmoor_BKV.mcworld", McworldWriter::Build(pictures.WorldIcon(800, 450)));

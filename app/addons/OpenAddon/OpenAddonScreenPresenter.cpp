@@ -30,6 +30,7 @@ engine::Task<void> OpenAddonScreenPresenter::UpdateViewWithModelData(float progr
 
 engine::Task<void> OpenAddonScreenPresenter::ShowNativeMessageBoxIfError(LoadStatus result) {
   const auto& messages = _openAddonScreenView->MessageBoxLocalizedMessages();
+  if (result != LoadStatus::Success && result != LoadStatus::Cancel) _openAddonScreenView->ShowCopyFailed();
   switch (result) {
     case LoadStatus::Success:
     case LoadStatus::Cancel:
@@ -61,6 +62,7 @@ engine::Task<void> OpenAddonScreenPresenter::OpenAddon() {
   switch (result) {
     case OpenAddonResult::Success:
       engine::Log::Plain("Addon downloaded successfully");
+      _openAddonScreenView->ShowHandedToGame();
       co_return;
     case OpenAddonResult::Deleted:
       co_await ShowMessage(messages.FileMissing());

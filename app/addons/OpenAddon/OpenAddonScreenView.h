@@ -3,6 +3,7 @@
 
 #include "app/addons/NativeMessageBoxLocalizedMessages.h"
 #include "app/core/UIView.h"
+#include "app/layouts/ProgressRing.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -15,6 +16,10 @@ class OpenAddonScreenView : public UIView {
   engine::ui::Button* rateUsButton = nullptr;     // likewise
   engine::ui::Button* shareButton = nullptr;
   engine::ui::Text* progressValueText = nullptr;
+  // What the screen says about the copy; optional, a bare template works without them.
+  ProgressRing* progressRing = nullptr;
+  engine::ui::Text* titleText = nullptr;
+  engine::ui::Text* statusText = nullptr;
   NativeMessageBoxLocalizedMessages messageBoxLocalizedMessages;
 
   engine::ui::Text* ProgressValueText() const { return progressValueText; }
@@ -27,6 +32,10 @@ class OpenAddonScreenView : public UIView {
   // started earlier go on, each writing the same text, the newest last in a frame.
   engine::Task<void> ReportProgress(float expProgress);
   void ActivateButtonIfSucces();
+  // The copy failed: the title and the status line say so and the ring empties.
+  void ShowCopyFailed();
+  // The file went to the game: a short confirmation in the status line.
+  void ShowHandedToGame();
   void RemoveEventListeners();
   void Dispose() override;
 };

@@ -24,6 +24,11 @@ void BannerAd::Show() {
   if (auto view = View()) view->Show();
 }
 
+float BannerAd::HeightInPixels() const {
+  auto view = View();
+  return view ? view->GetHeightInPixels() : 0.0f;
+}
+
 void BannerAd::Hide() {
   if (auto view = View()) view->Hide();
 }

@@ -24,6 +24,7 @@ class BannerAd final : public IBanner, public std::enable_shared_from_this<Banne
   engine::Event<IBanner*>& OnLoadedEvent() override { return _onLoadedEvent; }
   void Show() override;
   void Hide() override;
+  float HeightInPixels() const override;
   void LoadAd();
 
   bool IsLoading() const { return _isLoading; }

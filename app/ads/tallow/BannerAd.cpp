@@ -37,4 +37,6 @@ void BannerAd::Show() { TallowBanner::Show(PlacementId); }
 
 void BannerAd::Hide() { TallowBanner::Hide(false); }
 
+float BannerAd::HeightInPixels() const { return TallowBanner::HeightInPixels(); }
+
 }  // namespace app::tallow
