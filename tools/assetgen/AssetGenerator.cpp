@@ -83,7 +83,7 @@ void AssetGenerator::RenderWorldAssets() {
     _out.Write("Assets/Guide/" + std::to_string(step) + ".png", ImageCodec::EncodePng(guide.Step(step)));
 
   _out.Write("addons/1/brankovar.mcaddon", McaddonWriter::Build(Scaled(equipmentIcon, 256, 256)));
-  _out.Write("addons/2/Vellmoor_BKV.mcworld", McworldWriter::Build(pictures.WorldIcon(800, 450)));
+  _out.Write("addons/2/Vellmoor_BKV.mcworld", McworldWriter::Build(pictures.WorldIcon(800, 450), studio.World()));
 }
 
 }  // namespace assetgen
