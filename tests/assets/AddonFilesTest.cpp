@@ -176,7 +176,9 @@ TEST(AddonFiles, EveryItemHasItsTextureNameAndPicture) {
     EXPECT_EQ(id.rfind("brankovar:", 0), 0u);
     const std::string texture = def["components"]["minecraft:icon"].value("texture", "");
     ASSERT_TRUE(atlas["texture_data"].contains(texture));
-    const std::string file = "RP/" + atlas["texture_data"][texture].value("textures", "") + ".png";
+    const auto& paths = atlas["texture_data"][texture]["textures"];
+    ASSERT_TRUE(paths.is_array() && paths.size() == 1u) << "the game wants a list of texture paths";
+    const std::string file = "RP/" + paths[0].get<std::string>() + ".png";
     ASSERT_TRUE(zip.Has(file));
     bool png, jpeg;
     SDL_Surface* s = Decode(zip.Files().at(file), png, jpeg);
@@ -211,5 +213,6 @@ TEST(AddonFiles, McworldHoldsLevelDatNameAndIcon) {
   EXPECT_EQ(fields["LevelName"], "Vellmoor");
   for (const char* key : {"GameType", "Generator", "RandomSeed", "SpawnX", "SpawnY", "SpawnZ"})
     EXPECT_TRUE(fields.count(key)) << key;
-  EXPECT_EQ(fields["lastOpenedWithVersion"].rfind("1,20,", 0), 0u);
+  EXPECT_EQ(fields["lastOpenedWithVersion"].rfind("1,21,", 0), 0u);
+  EXPECT_EQ(fields["Generator"], "2") << "flat land beyond the map, not a void";
 }
