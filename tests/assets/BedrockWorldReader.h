@@ -36,7 +36,3 @@ class BedrockWorldReader {
  private:
   std::unique_ptr<leveldb::DB> _db;
 };
-
-// The named fields of a little-endian NBT compound, nested names joined with '/', numbers in
-// decimal, lists of numbers joined with ','. `at` moves past the compound; false when malformed.
-bool ReadNbtCompound(const std::vector<uint8_t>& bytes, size_t& at, std::map<std::string, std::string>& fields);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "BedrockWorldReader.h"
+#include "NbtFields.h"
 #include "ZipArchive.h"
 #include "support/TempFiles.h"
 

@@ -3,8 +3,10 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -29,8 +31,12 @@ constexpr int32_t kNetworkVersion = 776;
 class ScratchFolder {
  public:
   ScratchFolder() {
-    std::string pattern = (fs::temp_directory_path() / "assetgen-world-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder for the world database");
+    std::error_code error;
+    const fs::path system = fs::temp_directory_path(error);
+    std::string pattern = (system / "assetgen-world-XXXXXX").string();
+    if (error || !mkdtemp(pattern.data()))
+      throw std::runtime_error("cannot create a temporary folder for the world database under " + system.string() +
+                               ": " + (error ? error.message() : std::string(std::strerror(errno))));
     _path = pattern;
   }
   ~ScratchFolder() {
