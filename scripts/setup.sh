@@ -8,12 +8,15 @@ packages=(build-essential cmake ninja-build pkg-config zlib1g-dev libpng-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libcurl4-openssl-dev nlohmann-json3-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
+  libleveldb-dev libsnappy-dev
   xvfb)  # xvfb: only for scripts/measure_window.py
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# The content check runs the game maker's validator through npx; a Node.js from elsewhere will do.
+command -v npx >/dev/null 2>&1 || missing+=(nodejs npm)
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   sudo_cmd=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up everything and runs every test: a normal build, then an AddressSanitizer +
-# UndefinedBehaviorSanitizer build, each through CTest; then the areas with threads of their own
+# UndefinedBehaviorSanitizer build, each through CTest; then the packaged add-on files through the
+# game maker's validator and an independent world reader; then the areas with threads of their own
 # (web requests, decoding, the ad SDK stand-ins, file delivery) under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,6 +12,7 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 scripts/setup.sh default asan
 ctest --preset default
 ctest --preset asan
+scripts/check_content.sh build/assets
 
 threaded=(test_net test_content test_ads test_loading)
 cmake --preset tsan >/dev/null

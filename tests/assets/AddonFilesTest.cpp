@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "NbtFields.h"
 #include "ZipArchive.h"
 
 namespace {
@@ -41,91 +42,6 @@ void ExpectPackHeader(const nlohmann::json& manifest) {
   EXPECT_EQ(h["version"], nlohmann::json({1, 0, 0}));
   EXPECT_EQ(h["min_engine_version"], nlohmann::json({1, 20, 0}));
 }
-
-// Walks a little-endian NBT payload; collects the root compound's scalar and string fields.
-class NbtReader {
- public:
-  explicit NbtReader(const std::vector<uint8_t>& b, size_t start) : _b(b), _at(start) {}
-
-  bool ReadRoot(std::map<std::string, std::string>& fields) {
-    if (Byte() != 10) return false;
-    String();
-    return Compound(&fields) && _at == _b.size();
-  }
-
- private:
-  bool Has(size_t n) const { return _at + n <= _b.size(); }
-  uint8_t Byte() { return Has(1) ? _b[_at++] : 0xFF; }
-  int64_t Number(int bytes) {
-    if (!Has(static_cast<size_t>(bytes))) {
-      _bad = true;
-      return 0;
-    }
-    uint64_t v = 0;
-    for (int i = 0; i < bytes; ++i) v |= static_cast<uint64_t>(_b[_at + static_cast<size_t>(i)]) << (8 * i);
-    _at += static_cast<size_t>(bytes);
-    if (bytes == 4) return static_cast<int32_t>(v);
-    if (bytes == 2) return static_cast<int16_t>(v);
-    if (bytes == 1) return static_cast<int8_t>(v);
-    return static_cast<int64_t>(v);
-  }
-  std::string String() {
-    size_t n = static_cast<size_t>(static_cast<uint16_t>(Number(2)));
-    if (!Has(n)) {
-      _bad = true;
-      return {};
-    }
-    std::string s(_b.begin() + static_cast<long>(_at), _b.begin() + static_cast<long>(_at + n));
-    _at += n;
-    return s;
-  }
-  bool Payload(uint8_t type, std::string* scalar) {
-    switch (type) {
-      case 1: *scalar = std::to_string(Number(1)); break;
-      case 2: *scalar = std::to_string(Number(2)); break;
-      case 3: *scalar = std::to_string(Number(4)); break;
-      case 4: *scalar = std::to_string(Number(8)); break;
-      case 5: Number(4); break;
-      case 6: Number(8); break;
-      case 8: *scalar = String(); break;
-      case 7: case 11: case 12: {
-        int64_t n = Number(4);
-        int size = type == 7 ? 1 : type == 11 ? 4 : 8;
-        for (int64_t i = 0; i < n && !_bad; ++i) Number(size);
-        break;
-      }
-      case 9: {
-        uint8_t inner = Byte();
-        int64_t n = Number(4);
-        std::string items;
-        for (int64_t i = 0; i < n && !_bad; ++i) {
-          std::string item;
-          if (!Payload(inner, &item)) return false;
-          items += (i ? "," : "") + item;
-        }
-        *scalar = items;
-        break;
-      }
-      case 10: return Compound(nullptr);
-      default: return false;
-    }
-    return !_bad;
-  }
-  bool Compound(std::map<std::string, std::string>* fields) {
-    while (true) {
-      uint8_t type = Byte();
-      if (type == 0) return true;
-      if (type == 0xFF) return false;
-      std::string name = String(), value;
-      if (!Payload(type, &value)) return false;
-      if (fields) (*fields)[name] = value;
-    }
-  }
-
-  const std::vector<uint8_t>& _b;
-  size_t _at;
-  bool _bad = false;
-};
 
 uint32_t Le32(const std::vector<uint8_t>& b, size_t at) {
   return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
@@ -176,7 +92,9 @@ TEST(AddonFiles, EveryItemHasItsTextureNameAndPicture) {
     EXPECT_EQ(id.rfind("brankovar:", 0), 0u);
     const std::string texture = def["components"]["minecraft:icon"].value("texture", "");
     ASSERT_TRUE(atlas["texture_data"].contains(texture));
-    const std::string file = "RP/" + atlas["texture_data"][texture].value("textures", "") + ".png";
+    const auto& paths = atlas["texture_data"][texture]["textures"];
+    ASSERT_TRUE(paths.is_array() && paths.size() == 1u) << "the game wants a list of texture paths";
+    const std::string file = "RP/" + paths[0].get<std::string>() + ".png";
     ASSERT_TRUE(zip.Has(file));
     bool png, jpeg;
     SDL_Surface* s = Decode(zip.Files().at(file), png, jpeg);
@@ -207,9 +125,11 @@ TEST(AddonFiles, McworldHoldsLevelDatNameAndIcon) {
   EXPECT_EQ(Le32(dat, 0), 10u);
   EXPECT_EQ(Le32(dat, 4), dat.size() - 8);
   std::map<std::string, std::string> fields;
-  ASSERT_TRUE(NbtReader(dat, 8).ReadRoot(fields)) << "level.dat is not one well-formed NBT compound";
+  size_t at = 8;
+  ASSERT_TRUE(ReadNbtCompound(dat, at, fields) && at == dat.size()) << "level.dat is not one well-formed NBT compound";
   EXPECT_EQ(fields["LevelName"], "Vellmoor");
   for (const char* key : {"GameType", "Generator", "RandomSeed", "SpawnX", "SpawnY", "SpawnZ"})
     EXPECT_TRUE(fields.count(key)) << key;
-  EXPECT_EQ(fields["lastOpenedWithVersion"].rfind("1,20,", 0), 0u);
+  EXPECT_EQ(fields["lastOpenedWithVersion"].rfind("1,21,", 0), 0u);
+  EXPECT_EQ(fields["Generator"], "2") << "flat land beyond the map, not a void";
 }

@@ -84,7 +84,7 @@ void AssetGenerator::RenderWorldAssets() {
                  ImageCodec::EncodePng(guide.Step(step, texts)));
 
   _out.Write("addons/1/brankovar.mcaddon", McaddonWriter::Build(Scaled(equipmentIcon, 256, 256)));
-  _out.Write("addons/2/Vellmoor_BKV.mcworld", McworldWriter::Build(pictures.WorldIcon(800, 450)));
+  _out.Write("addons/2/Vellmoor_BKV.mcworld", McworldWriter::Build(pictures.WorldIcon(800, 450), studio.World()));
 }
 
 }  // namespace assetgen

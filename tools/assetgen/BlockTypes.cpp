@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <iterator>
 
 namespace assetgen {
 
@@ -26,5 +27,45 @@ constexpr std::array<BlockInfo, kCount> kTable = BuildTable();
 }  // namespace
 
 const BlockInfo& InfoOf(Block block) { return kTable[static_cast<size_t>(block)]; }
+
+const char* NameOf(Block block) {
+  static constexpr const char* kNames[] = {
+    "Air",
+    "Grass",
+    "Dirt",
+    "Path",
+    "Stone",
+    "Cobblestone",
+    "StoneBricks",
+    "MossyStoneBricks",
+    "PolishedAndesite",
+    "OakPlanks",
+    "SprucePlanks",
+    "DarkOakPlanks",
+    "OakLog",
+    "SpruceLog",
+    "OakLeaves",
+    "SpruceLeaves",
+    "Sand",
+    "Gravel",
+    "Water",
+    "Glass",
+    "RedWool",
+    "BlueWool",
+    "YellowWool",
+    "WhiteWool",
+    "GoldBlock",
+    "IronBlock",
+    "Bricks",
+    "Glowstone",
+    "HayBale",
+    "Bookshelf",
+    "SlateRoof",
+    "RedRoof",
+    "Snow"};
+  static_assert(std::size(kNames) == kCount, "every block kind needs its name");
+  const size_t i = static_cast<size_t>(block);
+  return i < kCount ? kNames[i] : "(unknown block)";
+}
 
 }  // namespace assetgen

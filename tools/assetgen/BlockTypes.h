@@ -51,5 +51,7 @@ struct BlockInfo {
 };
 
 const BlockInfo& InfoOf(Block block);
+// The enumerator's name, for messages.
+const char* NameOf(Block block);
 
 }  // namespace assetgen

@@ -129,7 +129,8 @@ std::vector<uint8_t> McaddonWriter::Build(const Image& packIcon) {
   ordered_json atlas{{"resource_pack_name", "brankovar"}, {"texture_name", "atlas.items"}, {"texture_data", ordered_json::object()}};
   for (const BrankovarItem& item : items) {
     zip.AddFile(kRP + "textures/items/" + item.id + ".png", ImageCodec::EncodePng(ItemSprites::Sprite(item.kind)));
-    atlas["texture_data"]["brankovar_" + item.id] = {{"textures", "textures/items/" + item.id}};
+    // The game's schema wants a list of texture paths here, even for one.
+    atlas["texture_data"]["brankovar_" + item.id] = {{"textures", ordered_json::array({"textures/items/" + item.id})}};
   }
   zip.AddFile(kRP + "textures/item_texture.json", atlas.dump(2) + "\n");
   zip.AddDirectory(kRP + "textures/models");

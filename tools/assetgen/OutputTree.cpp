@@ -31,10 +31,18 @@ fs::path OutputTree::Resolve(const std::string& relative) const {
 void OutputTree::Write(const std::string& relative, const std::vector<uint8_t>& bytes) {
   fs::path target = Resolve(relative);
   fs::create_directories(target.parent_path());
-  std::ofstream out(target, std::ios::binary | std::ios::trunc);
+  // Written beside the target and renamed over it, so a failed run never leaves half a file.
+  fs::path partial = target;
+  partial += ".partial";
+  std::ofstream out(partial, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   out.close();
-  if (!out) throw std::runtime_error("cannot write " + ToUtf8(target));
+  if (!out) {
+    std::error_code ignored;
+    fs::remove(partial, ignored);
+    throw std::runtime_error("cannot write " + ToUtf8(target));
+  }
+  fs::rename(partial, target);
   _written.push_back({relative, bytes.size()});
 }
 

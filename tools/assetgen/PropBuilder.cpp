@@ -18,6 +18,7 @@ void PropBuilder::Torch(VoxelWorld& world, int x, int y, int z) {
   b.Box(-1, 9, -1, 1, 11, 1, Hex(0xFFD23F), 1.0f);
   b.Box(-1, 11, -1, 0, 12, 0, Hex(0xFFF4B0), 1.0f);
   b.Voxel(0, 11, 0, Hex(0xFF9A2E), 0.9f);
+  world.SetProp(x, y, z, {PropKind::Torch});
 }
 
 void PropBuilder::Lantern(VoxelWorld& world, int x, int y, int z, bool hanging) {
@@ -32,6 +33,7 @@ void PropBuilder::Lantern(VoxelWorld& world, int x, int y, int z, bool hanging) 
   b.Box(-2, base + 7, -2, 2, base + 9, 2, iron);
   if (hanging) b.Box(-1, base + 9, 0, 1, 16, 1, Hex(0x2E3138));
   else b.Box(-1, base + 9, -1, 1, base + 10, 1, iron);
+  world.SetProp(x, y, z, {PropKind::Lantern, Block::Air, 0, hanging});
 }
 
 void PropBuilder::Fence(VoxelWorld& world, int x, int y, int z, bool north, bool south, bool east, bool west) {
@@ -43,17 +45,20 @@ void PropBuilder::Fence(VoxelWorld& world, int x, int y, int z, bool north, bool
     if (east) b.MaterialBox(2, rail, -1, 8, rail + 3, 1, Block::OakPlanks);
     if (west) b.MaterialBox(-8, rail, -1, -2, rail + 3, 1, Block::OakPlanks);
   }
+  world.SetProp(x, y, z, {PropKind::Fence, Block::OakPlanks});
 }
 
 void PropBuilder::Stair(VoxelWorld& world, int x, int y, int z, Block material, int facing) {
   MicroBrush b = CentredBrush(world, x, y, z, facing);
   b.MaterialBox(-8, 0, -8, 8, 8, 8, material);
   b.MaterialBox(-8, 8, 0, 8, 16, 8, material);
+  world.SetProp(x, y, z, {PropKind::Stair, material, static_cast<uint8_t>(facing & 3)});
 }
 
 void PropBuilder::Slab(VoxelWorld& world, int x, int y, int z, Block material, bool top) {
   MicroBrush b = CentredBrush(world, x, y, z, 0);
   b.MaterialBox(-8, top ? 8 : 0, -8, 8, top ? 16 : 8, 8, material);
+  world.SetProp(x, y, z, {PropKind::Slab, material, 0, top});
 }
 
 void PropBuilder::Bars(VoxelWorld& world, int x, int y, int z, int facing) {
@@ -63,6 +68,7 @@ void PropBuilder::Bars(VoxelWorld& world, int x, int y, int z, int facing) {
   for (int by = 3; by < 16; by += 6) b.Box(-8, by, -1, 8, by + 2, 1, iron * 0.9f);
   b.Box(-7, 0, -1, -5, 2, 1, rust);
   b.Box(1, 0, -1, 3, 2, 1, rust);
+  world.SetProp(x, y, z, {PropKind::Bars, Block::Air, static_cast<uint8_t>(facing & 3)});
 }
 
 void PropBuilder::ItemFrame(VoxelWorld& world, int x, int y, int z, int facing, ItemKind item) {
@@ -79,6 +85,7 @@ void PropBuilder::ItemFrame(VoxelWorld& world, int x, int y, int z, int facing, 
     b.Voxel(5, j, -7, wood);
   }
   b.Sprite(ItemSprites::Sprite(item), MicroBrush::SpritePlane::Side, -8, 16, -6, 1);
+  world.SetProp(x, y, z, {PropKind::ItemFrame, Block::Air, static_cast<uint8_t>(facing & 3)});
 }
 
 void PropBuilder::WallItem(VoxelWorld& world, int x, int y, int z, int facing, ItemKind item) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <stdexcept>
+#include <string>
 
 #include "ArmourStyle.h"
 #include "CastleBuilder.h"
@@ -217,6 +219,15 @@ std::unique_ptr<VoxelWorld> VellmoorWorld::Build() {
   PlantForests(*world);
   VoxelLighting::Compute(*world);
   return world;
+}
+
+VellmoorWorld::Spot VellmoorWorld::Spawn(const VoxelWorld& world) {
+  const int x = CX, z = CZ + kMoatOuter + 4;
+  const int y = world.SurfaceY(x, z) + 1;
+  if (y <= 0 || world.Cell(x, y, z) != 0 || world.Cell(x, y + 1, z) != 0)
+    throw std::runtime_error("the spawn point at " + std::to_string(x) + ", " + std::to_string(y) + ", " +
+                             std::to_string(z) + " is not free air on the ground");
+  return {x, y, z};
 }
 
 }  // namespace assetgen

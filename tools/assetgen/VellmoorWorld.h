@@ -18,6 +18,12 @@ class VellmoorWorld {
   static constexpr int kWallHeight = 13;
 
   static std::unique_ptr<VoxelWorld> Build();
+  // Where a player arrives: on the road before the bridge, facing the gate. Throws
+  // std::runtime_error unless the block there and the one above it are free air.
+  struct Spot {
+    int x, y, z;
+  };
+  static Spot Spawn(const VoxelWorld& world);
   static ArmouryYardBuilder::Layout Yard() { return ArmouryYardBuilder::DefaultLayout(); }
 };
 

@@ -73,6 +73,16 @@ void VoxelWorld::SetMicro(int mx, int my, int mz, uint16_t value) {
   }
 }
 
+void VoxelWorld::SetProp(int x, int y, int z, const Prop& prop) {
+  if (InBounds(x, y, z) && (Cell(x, y, z) & kMicroFlag)) _props[Index(x, y, z)] = prop;
+}
+
+const Prop* VoxelWorld::PropAt(int x, int y, int z) const {
+  if (!InBounds(x, y, z)) return nullptr;
+  auto it = _props.find(Index(x, y, z));
+  return it == _props.end() ? nullptr : &it->second;
+}
+
 uint8_t VoxelWorld::SkyLight(int x, int y, int z) const {
   if (!InBounds(x, y, z)) return y >= _sy ? 15 : 0;
   return static_cast<uint8_t>(_light[Index(x, y, z)] >> 4);

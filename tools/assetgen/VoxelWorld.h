@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "BlockTypes.h"
@@ -15,6 +16,15 @@ namespace assetgen {
 struct MicroColour {
   Vec3 colour;
   float emission = 0;
+};
+
+// What a cell of micro voxels stands for as one whole block of the game, where there is one.
+enum class PropKind : uint8_t { Torch, Lantern, Fence, Stair, Slab, Bars, ItemFrame };
+struct Prop {
+  PropKind kind;
+  Block material = Block::Air;  // stairs, slabs
+  uint8_t facing = 0;           // as in MicroBrush: 0 = +z, 1 = +x, 2 = -z, 3 = -x
+  bool flag = false;            // a hanging lantern, a top slab
 };
 
 // The voxel world: a grid of blocks, where any air cell may instead hold a 16^3 grid of
@@ -52,6 +62,10 @@ class VoxelWorld {
   static uint16_t MicroAt(const MicroCell& m, int x, int y, int z) { return m[static_cast<size_t>((y * kMicro + z) * kMicro + x)]; }
   uint8_t MicroEmission(uint16_t cell) const { return _microEmission[cell & ~kMicroFlag]; }
 
+  // Recorded only where the cell holds micro voxels; the last prop drawn into a cell wins.
+  void SetProp(int x, int y, int z, const Prop& prop);
+  const Prop* PropAt(int x, int y, int z) const;
+
   // Sky and block light levels (0..15), valid after VoxelLighting ran.
   uint8_t SkyLight(int x, int y, int z) const;
   uint8_t BlockLight(int x, int y, int z) const;
@@ -68,6 +82,7 @@ class VoxelWorld {
   std::vector<MicroCell> _micro;
   std::vector<uint8_t> _microEmission;
   std::vector<MicroColour> _palette;
+  std::unordered_map<size_t, Prop> _props;
   std::map<std::tuple<int, int, int, int>, uint16_t> _paletteLookup;
 };
 
