@@ -1,10 +1,8 @@
 #include "engine/core/PreferenceStore.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/SmallFile.h"
 
 namespace engine {
 
@@ -17,11 +15,13 @@ void PreferenceStore::Load(const std::filesystem::path& file) {
   std::lock_guard lock(_mutex);
   _file = file;
   _values = nlohmann::json::object();
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return;
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  auto parsed = nlohmann::json::parse(buffer.str(), nullptr, false);
+  SmallFile read = ReadSmallFile(file, kMaxSettingsFileBytes);
+  if (read.status == SmallFile::Status::Missing) return;
+  if (!read.ok()) {
+    Log::Error("Preference file " + file.string() + " " + read.error + "; starting with empty preferences.");
+    return;
+  }
+  auto parsed = nlohmann::json::parse(read.text, nullptr, false);
   if (parsed.is_discarded() || !parsed.is_object()) {
     Log::Error("Preference file " + file.string() + " is corrupt; starting with empty preferences.");
     return;

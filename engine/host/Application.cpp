@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "engine/async/UnobservedExceptions.h"
+#include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
 #include "engine/host/AutomationDriver.h"
 #include "engine/host/CommandLine.h"
@@ -30,6 +31,9 @@ HostOptions& CurrentOptions() {
 
 std::atomic<bool> gQuitRequested{false};
 
+// Broken shipped content is reported like a bad command line: the run cannot go on as asked.
+constexpr int kContentErrorExit = 2;
+
 // Automation answers own standard output: anything else that writes there (a library, a stray
 // printf) is sent to standard error instead, so the answer stream stays one JSON line per command.
 std::FILE* TakeStdoutForAnswers() {
@@ -50,6 +54,10 @@ bool BuildAppScene(const Application::BuildScene& buildScene, const HostOptions&
   HostShareNotice::Install();
   try {
     if (buildScene) buildScene(options);
+  } catch (const ContentError& e) {
+    Log::Error(e.what());
+    std::fprintf(stderr, "addoncrate: %s\n", e.what());
+    return false;
   } catch (...) {
     UnobservedExceptions::Report(std::current_exception());
     Log::Error("Building the scene failed");
@@ -65,8 +73,9 @@ int RunHeadless(const HostOptions& options, HostServices& services, const Applic
   int code = 0;
   {
     HeadlessHost host(options);
-    BuildAppScene(buildScene, options);
-    if (options.automation) {
+    if (!BuildAppScene(buildScene, options)) {
+      code = kContentErrorExit;
+    } else if (options.automation) {
       AutomationDriver driver(host, services.Memory(), [&] { services.NotifyQuit(); });
       code = driver.Run(std::cin, answers);
     } else {
@@ -91,7 +100,12 @@ int RunWindow(const HostOptions& options, HostServices& services, const Applicat
     return 1;
   }
   FramePump::ResetGlobals();
-  BuildAppScene(buildScene, options);
+  if (!BuildAppScene(buildScene, options)) {
+    FramePump::ResetGlobals();
+    host.reset();
+    services.Shutdown();
+    return kContentErrorExit;
+  }
   host->Run();
   services.NotifyQuit();
   FramePump::ResetGlobals();

@@ -291,3 +291,28 @@ TEST_F(LocalizationTest, ReloadingWhileAnOlderLoadIsQueuedGetsTheNewTables) {
   Settings().WaitForCompletion();
   EXPECT_EQ(LocalizedString("UI", "Hello").GetLocalizedString(), "Снова привет");
 }
+
+TEST_F(LocalizationTest, AFailedLoadCompletesEveryWaiterWithTheErrorAndLeavesEnglish) {
+  struct Case {
+    const char* name;
+    bool synchronousFirst;  // a lookup waits on the main thread before the queued completion runs
+  };
+  for (const Case c : {Case{"awaited", false}, Case{"looked up at once", true}}) {
+    SCOPED_TRACE(c.name);
+    Settings().Reset();
+    Settings().OverrideSystemLanguage("C");
+    Settings().SetDatabaseLoader([](const std::filesystem::path&) -> LocalizationDatabase {
+      throw std::runtime_error("the tables went missing");
+    });
+    log.Sink().Clear();
+    Task<void> init = Settings().InitializationOperation();
+    if (c.synchronousFirst) {
+      EXPECT_EQ(LocalizedString("UI", "Hello").GetLocalizedString(), "[Hello]");
+    }
+    ASSERT_TRUE(PumpUntil(pump, [&] { return init.IsCompleted(); }));
+    EXPECT_THROW(init.Result(), std::runtime_error);
+    EXPECT_EQ(Count(LogLevel::Error, "Localisation content could not be loaded: the tables went missing"), 1u);
+    EXPECT_EQ(Codes(Settings().AvailableLocales()), (std::vector<std::string>{"en"}));
+    EXPECT_EQ(LocalizedString("UI", "Hello").GetLocalizedString(), "[Hello]");
+  }
+}
