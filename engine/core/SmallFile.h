@@ -23,5 +23,6 @@ SmallFile ReadSmallFile(const std::filesystem::path& path, std::size_t maxBytes)
 // Caps that fit each kind of file the app reads.
 inline constexpr std::size_t kMaxSettingsFileBytes = 1024 * 1024;  // save data, preferences, configuration
 inline constexpr std::size_t kMaxTableFileBytes = 8 * 1024 * 1024;  // string and asset tables, locales
+inline constexpr std::size_t kMaxImageFileBytes = 64 * 1024 * 1024;  // packaged pictures
 
 }  // namespace engine
