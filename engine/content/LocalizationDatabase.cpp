@@ -46,12 +46,18 @@ LocalizationDatabase LocalizationDatabase::Load(const std::filesystem::path& con
 void LocalizationDatabase::LoadTables(Kind kind, const std::filesystem::path& dir,
                                       const std::filesystem::path& contentDir) {
   std::error_code ec;
-  if (!std::filesystem::is_directory(dir, ec)) return;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(dir, ec))) return;  // no tables of this kind
+  if (!std::filesystem::is_directory(dir, ec)) {
+    _errors.push_back("cannot read " + Relative(dir, contentDir) + ": it is not a folder");
+    return;
+  }
+  // Every .txt entry is taken, so one that is not a file (a FIFO, a folder) is reported by the read.
   std::vector<std::filesystem::path> files;
   for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
        it.increment(ec)) {
-    if (it->path().extension() == ".txt" && it->is_regular_file(ec)) files.push_back(it->path());
+    if (it->path().extension() == ".txt") files.push_back(it->path());
   }
+  if (ec) _errors.push_back("cannot read the folder " + Relative(dir, contentDir) + ": " + ec.message());
   std::sort(files.begin(), files.end());  // stable order: the first of two same-named tables wins
   auto& tables = kind == Kind::Strings ? _strings : _assets;
   for (const auto& file : files) {

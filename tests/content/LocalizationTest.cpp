@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <fstream>
@@ -222,6 +223,18 @@ TEST_F(LocalizationTest, AMalformedTableIsReportedWithFileAndLineAndTheRestLoads
   const Locale ru = *Settings().FindLocale("ru");
   EXPECT_EQ(Settings().GetLocalizedString("Brankovar (Vellmoor)", "AddonName", ru), "Бранковар (Веллмур)");
   EXPECT_EQ(Settings().GetLocalizedString("UI", "Hello", ru), "Привет");
+}
+
+TEST_F(LocalizationTest, TablesAndFoldersThatAreNoFilesAreReportedAndTheRestLoads) {
+  ASSERT_EQ(::mkfifo((assets.Root() / "content" / "strings" / "Pipe.txt").c_str(), 0644), 0);
+  std::filesystem::create_directories(assets.Root() / "content" / "strings" / "Folder.txt");
+  std::filesystem::remove_all(assets.Root() / "content" / "assets");
+  assets.Write("content/assets", "a file where the asset tables' folder belongs");
+  Initialize();
+  EXPECT_EQ(Count(LogLevel::Error, "cannot read strings/Pipe.txt: it is not a regular file"), 1u);
+  EXPECT_EQ(Count(LogLevel::Error, "cannot read strings/Folder.txt: it is a folder, not a file"), 1u);
+  EXPECT_EQ(Count(LogLevel::Error, "cannot read assets: it is not a folder"), 1u);
+  EXPECT_EQ(LocalizedString("UI", "Hello").GetLocalizedString(), "Привет");
 }
 
 TEST_F(LocalizationTest, AnUnreadableLocaleListLeavesEnglish) {
