@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/host/Application.h"
+#include "engine/host/CommandLine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -115,11 +116,12 @@ void BuildScene(const engine::HostOptions&) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The simulators' configuration is checked before anything starts: a bad file is a usage error.
-  for (int i = 1; i + 1 < argc; ++i) {
-    if (std::string(argv[i]) != "--ads-sim") continue;
+  // The command line is checked first: a bad option must be reported before any file it names is
+  // read. Then the simulators' configuration: a bad file is a usage error.
+  engine::CommandLine::Result parsed = engine::CommandLine::Parse(argc, argv);
+  if (parsed.ok() && !parsed.options.help && !parsed.options.version && !parsed.options.adsSimFile.empty()) {
     try {
-      engine::sdk::LoadSimulatorConfig(argv[i + 1]);
+      engine::sdk::LoadSimulatorConfig(parsed.options.adsSimFile);
     } catch (const std::exception& e) {
       std::fprintf(stderr, "addoncrate: %s\n", e.what());
       return 2;

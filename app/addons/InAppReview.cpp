@@ -1,25 +1,24 @@
 #include "app/addons/InAppReview.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/PreferenceStore.h"
+#include "engine/core/SmallFile.h"
 #include "engine/host/java/UrlOpener.h"
 
 namespace app {
 
 StoreSettings StoreSettings::Read(const std::filesystem::path& configFile) {
   StoreSettings settings;
-  std::error_code ec;
-  if (!std::filesystem::exists(configFile, ec)) return settings;
-  std::ifstream in(configFile);
-  auto json = nlohmann::json::parse(in, nullptr, false);
-  if (!in.good() && !in.eof()) {
-    engine::Log::Error("Cannot read " + configFile.string());
+  engine::SmallFile file = engine::ReadSmallFile(configFile, engine::kMaxSettingsFileBytes);
+  if (file.status == engine::SmallFile::Status::Missing) return settings;
+  if (!file.ok()) {
+    engine::Log::Error("Cannot read " + configFile.string() + ": it " + file.error + "; the store defaults are used");
     return settings;
   }
+  auto json = nlohmann::json::parse(file.text, nullptr, false);
   if (json.is_discarded() || !json.is_object()) {
     engine::Log::Error("Malformed app configuration " + configFile.string() + ": the store defaults are used");
     return settings;

@@ -1,16 +1,22 @@
 #include "app/ads/GeneralAdSettings.h"
 
-#include <fstream>
-#include <sstream>
+#include <cstdint>
+#include <limits>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
+#include "engine/core/SmallFile.h"
 
 namespace app {
 namespace {
 
 using nlohmann::json;
+
+// A day: a longer pause would never end within a run.
+constexpr double kMaxSeconds = 86400.0;
 
 // Reads one field of an object; a value of the wrong kind is logged and the default kept.
 class FieldReader {
@@ -43,8 +49,16 @@ class FieldReader {
   void Integer(const json& parent, const char* key, const std::string& path, Int& out) {
     if (!parent.contains(key)) return;
     const json& value = parent.at(key);
-    if (value.is_number_integer()) out = value.get<Int>();
-    else Bad(path, "must be a whole number");
+    if (!value.is_number_integer()) {
+      Bad(path, "must be a whole number");
+      return;
+    }
+    // Checked before the conversion, which would wrap a value out of range.
+    bool fits = value.is_number_unsigned()
+                    ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<Int>::max())
+                    : std::in_range<Int>(value.get<std::int64_t>());
+    if (fits) out = value.get<Int>();
+    else Bad(path, "is out of range");
   }
 
   void Seconds(const json& parent, const char* key, const std::string& path, float& out) {
@@ -54,12 +68,16 @@ class FieldReader {
       Bad(path, "must be a number of seconds");
       return;
     }
-    float seconds = value.get<float>();
-    if (seconds < 0.0f) {
-      Bad(path, "must not be negative; 0 is used");
-      seconds = 0.0f;
+    double seconds = value.get<double>();
+    if (!(seconds <= kMaxSeconds)) {
+      Bad(path, "must be at most 86400 seconds; the default is kept");
+      return;
     }
-    out = seconds;
+    if (seconds < 0.0) {
+      Bad(path, "must not be negative; 0 is used");
+      seconds = 0.0;
+    }
+    out = static_cast<float>(seconds);
   }
 
  private:
@@ -102,14 +120,13 @@ GeneralAdSettings ParseAdSettings(const std::string& text, const std::string& so
 
 GeneralAdSettings LoadAdSettings(const std::filesystem::path& assetsDir) {
   std::filesystem::path path = assetsDir / "content" / "ads_config.json";
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  engine::SmallFile file = engine::ReadSmallFile(path, engine::kMaxSettingsFileBytes);
+  if (file.status == engine::SmallFile::Status::Missing) {
     engine::Log::Warning("Ad configuration " + path.string() + " not found; using the defaults (test ads, cooldown 5 s).");
     return GeneralAdSettings{};
   }
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return ParseAdSettings(buffer.str(), path.string());
+  if (!file.ok()) throw engine::ContentError("Ad configuration " + path.string() + " " + file.error);
+  return ParseAdSettings(file.text, path.string());
 }
 
 }  // namespace app

@@ -15,7 +15,9 @@ struct AppConfig {
   std::string appId = "com.addoncrate.app";
   nlohmann::json raw = nlohmann::json::object();
 
-  // Reads <assets>/content/app_config.json; a missing or malformed file logs and keeps defaults.
+  // Reads <assets>/content/app_config.json; a missing file logs and keeps the defaults. A file that
+  // cannot be read, is not JSON or has a member of the wrong type or value throws
+  // engine::ContentError naming the file and the member.
   static AppConfig Load(const std::filesystem::path& assetsDir);
   static const AppConfig& Current();
   static void SetCurrent(AppConfig config);

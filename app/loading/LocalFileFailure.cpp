@@ -5,6 +5,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/net/FileAddress.h"
 #include "engine/net/WebRequestErrors.h"
 
 namespace app {
@@ -27,16 +28,23 @@ bool StartsWith(const std::string& text, std::string_view prefix) { return text.
 
 }  // namespace
 
-void ThrowIfLocalFileFailure(int64_t responseCode, const std::string& error, const std::filesystem::path& path) {
+void ThrowIfLocalFileFailure(int64_t responseCode, const std::string& error, const std::string& sourceAddress,
+                             const std::filesystem::path& writtenPath) {
   std::string_view reason;
+  std::filesystem::path path = writtenPath;
+  std::string what = error;
   if (StartsWith(error, errors::kCannotWriteFile)) {
     reason = std::string_view(error).substr(errors::kCannotWriteFile.size());
   } else if (StartsWith(error, errors::kCannotReadFile) && responseCode != 404) {
     reason = std::string_view(error).substr(errors::kCannotReadFile.size());
+    // The packaged file could not be read: the log names it, not the copy that was never made.
+    auto source = engine::net::FileAddress::ToPath(sourceAddress);
+    path = source ? *source : std::filesystem::path(sourceAddress);
+    what = "Cannot read the packaged file";
   } else {
     return;
   }
-  throw std::filesystem::filesystem_error(error, path, std::error_code(ErrorNumberOfReason(reason), std::generic_category()));
+  throw std::filesystem::filesystem_error(what, path, std::error_code(ErrorNumberOfReason(reason), std::generic_category()));
 }
 
 }  // namespace app

@@ -10,6 +10,8 @@ namespace app {
 // as the file system's own exceptions, so this raises a std::filesystem::filesystem_error carrying
 // the matching error code (no space, permission, read-only, ...) and the facility's text. A missing
 // source (404) is a request failure, not a file-system one, and is left alone; so is everything else.
-void ThrowIfLocalFileFailure(int64_t responseCode, const std::string& error, const std::filesystem::path& path);
+// The exception names the file at fault: the source for a read failure, `writtenPath` otherwise.
+void ThrowIfLocalFileFailure(int64_t responseCode, const std::string& error, const std::string& sourceAddress,
+                             const std::filesystem::path& writtenPath);
 
 }  // namespace app

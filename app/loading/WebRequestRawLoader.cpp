@@ -60,7 +60,7 @@ engine::Task<LoadResult> WebRequestRawLoader::Load(std::string urlToDownloadFrom
     auto request = co_await LoadInternal(urlToDownloadFrom, temporaryPath, token);
     std::string error = request->Error();
     int64_t responseCode = request->ResponseCode();
-    ThrowIfLocalFileFailure(responseCode, error, temporaryPath);
+    ThrowIfLocalFileFailure(responseCode, error, urlToDownloadFrom, temporaryPath);
     if (error.empty() && !FileExists(filePathToWrite)) fs::rename(temporaryPath, filePathToWrite);
     result.emplace(responseCode, std::move(error), urlToDownloadFrom);
     request->Release();

@@ -1,14 +1,13 @@
 #include "app/systems/FileDataHandler.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "app/systems/Utf16.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/SmallFile.h"
 
 namespace app {
 
@@ -33,21 +32,22 @@ std::string FileDataHandler::EncryptDecrypt(const std::string& utf8Text) const {
 
 std::optional<GameData> FileDataHandler::Load() const {
   auto path = FullPath();
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return std::nullopt;
   try {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot open the file for reading");
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    std::string text = buffer.str();
+    engine::SmallFile file = engine::ReadSmallFile(path, engine::kMaxSettingsFileBytes);
+    if (file.status == engine::SmallFile::Status::Missing) return std::nullopt;
+    if (!file.ok()) throw std::runtime_error("the save file " + file.error);
+    std::string text = std::move(file.text);
     if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
     if (_useEncryption) text = EncryptDecrypt(text);
     else Utf8ToUtf16(text);  // rejects text that is not UTF-8
     auto json = nlohmann::json::parse(text);
     if (!json.is_object()) throw std::runtime_error("the save data is not a JSON object");
     GameData data;
-    if (json.contains("isVolumeOn")) data.isVolumeOn = json.at("isVolumeOn").get<bool>();
+    if (json.contains("isVolumeOn")) {
+      const auto& value = json.at("isVolumeOn");
+      if (!value.is_boolean()) throw std::runtime_error("\"isVolumeOn\" must be true or false");
+      data.isVolumeOn = value.get<bool>();
+    }
     return data;
   } catch (const std::exception& e) {
     engine::Log::Error("Error when trying to load data to file: " + path + "\n" + e.what());

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -12,5 +13,9 @@ struct Locale {
   bool IsEmpty() const { return code.empty(); }
   bool operator==(const Locale& other) const { return code == other.code; }
 };
+
+// A BCP 47 tag as the content files write it: a two- or three-letter language, then
+// dash-separated letters and digits ("en", "pt-BR"). Nothing else (no dots, no slashes) passes.
+bool IsLocaleCode(std::string_view code);
 
 }  // namespace engine

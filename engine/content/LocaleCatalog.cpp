@@ -25,6 +25,19 @@ int LineOfOffset(std::string_view text, size_t offset) {
 
 }  // namespace
 
+bool IsLocaleCode(std::string_view s) {
+  size_t language = 0;
+  while (language < s.size() && std::isalpha(static_cast<unsigned char>(s[language]))) ++language;
+  if (language < 2 || language > 3) return false;
+  if (language == s.size()) return true;
+  if (s[language] != '-' || s.back() == '-') return false;
+  for (char c : s.substr(language))
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-') return false;
+  return true;
+}
+
+LocaleCatalog LocaleCatalog::EnglishOnly() { return LocaleCatalog({Locale{"en", "English", ""}}, "en"); }
+
 LocaleCatalog::LocaleCatalog(std::vector<Locale> locales, std::string defaultCode)
     : _locales(std::move(locales)), _defaultCode(std::move(defaultCode)) {
   if (_defaultCode.empty() && !_locales.empty()) _defaultCode = _locales.front().code;
@@ -32,13 +45,16 @@ LocaleCatalog::LocaleCatalog(std::vector<Locale> locales, std::string defaultCod
 
 LocaleCatalog LocaleCatalog::Parse(std::string_view json, const std::string& fileName,
                                    std::vector<std::string>& errors) {
-  const LocaleCatalog englishOnly({Locale{"en", "English", ""}}, "en");
+  const LocaleCatalog englishOnly = EnglishOnly();
   nlohmann::json doc;
   try {
     doc = nlohmann::json::parse(json);
   } catch (const nlohmann::json::parse_error& e) {
     errors.push_back(fileName + ", line " + std::to_string(LineOfOffset(json, e.byte == 0 ? 0 : e.byte - 1)) +
                      ": not valid JSON (" + e.what() + ")");
+    return englishOnly;
+  } catch (const nlohmann::json::exception& e) {  // a number too large for a double, ...
+    errors.push_back(fileName + ": not valid JSON (" + e.what() + ")");
     return englishOnly;
   }
   if (!doc.is_object() || !doc.contains("locales") || !doc["locales"].is_array()) {
@@ -56,6 +72,12 @@ LocaleCatalog LocaleCatalog::Parse(std::string_view json, const std::string& fil
     Locale locale{text("code"), text("name"), text("fallback")};
     if (locale.code.empty()) {
       errors.push_back(fileName + ": locale #" + std::to_string(index) + " has no \"code\"");
+      continue;
+    }
+    // Codes end up in preference values and asset addresses: only real tags are taken.
+    if (!IsLocaleCode(locale.code)) {
+      errors.push_back(fileName + ": locale #" + std::to_string(index) + " has \"" + locale.code +
+                       "\" as its code, which is not a locale code such as \"en\" or \"pt-BR\"");
       continue;
     }
     bool duplicate = std::any_of(locales.begin(), locales.end(), [&](const Locale& l) { return SameTag(l.code, locale.code); });

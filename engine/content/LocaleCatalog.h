@@ -15,6 +15,7 @@ class LocaleCatalog {
 
   // Reads locales.json. Problems go to `errors` as "<fileName>, line N: ..."; a file that cannot be
   // used at all yields a catalogue of English alone so the app still starts.
+  static LocaleCatalog EnglishOnly();
   static LocaleCatalog Parse(std::string_view json, const std::string& fileName, std::vector<std::string>& errors);
 
   const std::vector<Locale>& Locales() const { return _locales; }

@@ -1,22 +1,23 @@
 #include "engine/content/LocalizationDatabase.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <system_error>
 
 #include "engine/content/TableFileParser.h"
+#include "engine/core/SmallFile.h"
 
 namespace engine {
 
 namespace {
 
-bool ReadText(const std::filesystem::path& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+// Empty when read; otherwise why not ("is a folder, not a file", "is larger than ...", the OS error).
+std::string ReadText(const std::filesystem::path& path, std::string& out) {
+  SmallFile file = ReadSmallFile(path, kMaxTableFileBytes);
+  if (file.status == SmallFile::Status::Missing) return "does not exist";
+  if (!file.ok()) return file.error;
+  out = std::move(file.text);
+  return {};
 }
 
 std::string Relative(const std::filesystem::path& path, const std::filesystem::path& base) {
@@ -31,11 +32,11 @@ LocalizationDatabase LocalizationDatabase::Load(const std::filesystem::path& con
   LocalizationDatabase db;
   const auto localesFile = contentDir / "locales.json";
   std::string text;
-  if (ReadText(localesFile, text)) {
+  if (std::string why = ReadText(localesFile, text); why.empty()) {
     db._catalog = LocaleCatalog::Parse(text, Relative(localesFile, contentDir), db._errors);
   } else {
-    db._errors.push_back("cannot read " + localesFile.string() + "; only English is available");
-    db._catalog = LocaleCatalog({Locale{"en", "English", ""}}, "en");
+    db._errors.push_back("cannot read " + localesFile.string() + ": it " + why + "; only English is available");
+    db._catalog = LocaleCatalog::EnglishOnly();
   }
   db.LoadTables(Kind::Strings, contentDir / "strings", contentDir);
   db.LoadTables(Kind::Assets, contentDir / "assets", contentDir);
@@ -45,19 +46,25 @@ LocalizationDatabase LocalizationDatabase::Load(const std::filesystem::path& con
 void LocalizationDatabase::LoadTables(Kind kind, const std::filesystem::path& dir,
                                       const std::filesystem::path& contentDir) {
   std::error_code ec;
-  if (!std::filesystem::is_directory(dir, ec)) return;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(dir, ec))) return;  // no tables of this kind
+  if (!std::filesystem::is_directory(dir, ec)) {
+    _errors.push_back("cannot read " + Relative(dir, contentDir) + ": it is not a folder");
+    return;
+  }
+  // Every .txt entry is taken, so one that is not a file (a FIFO, a folder) is reported by the read.
   std::vector<std::filesystem::path> files;
   for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
        it.increment(ec)) {
-    if (it->path().extension() == ".txt" && it->is_regular_file(ec)) files.push_back(it->path());
+    if (it->path().extension() == ".txt") files.push_back(it->path());
   }
+  if (ec) _errors.push_back("cannot read the folder " + Relative(dir, contentDir) + ": " + ec.message());
   std::sort(files.begin(), files.end());  // stable order: the first of two same-named tables wins
   auto& tables = kind == Kind::Strings ? _strings : _assets;
   for (const auto& file : files) {
     const std::string name = Relative(file, contentDir);
     std::string text;
-    if (!ReadText(file, text)) {
-      _errors.push_back("cannot read " + name);
+    if (std::string why = ReadText(file, text); !why.empty()) {
+      _errors.push_back("cannot read " + name + ": it " + why);
       continue;
     }
     auto table = TableFileParser::Parse(text, name, _errors);

@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/async/Scheduler.h"
+#include "engine/async/UnobservedExceptions.h"
 #include "engine/content/AssetStore.h"
 #include "engine/content/DecodeWorker.h"
 #include "engine/core/Log.h"
@@ -46,6 +48,8 @@ void LocalizationSettings::OverrideSystemLanguage(std::optional<std::string> pos
 
 void LocalizationSettings::SetContentDir(std::optional<std::filesystem::path> dir) { _contentDir = std::move(dir); }
 
+void LocalizationSettings::SetDatabaseLoader(DatabaseLoader loader) { _loader = std::move(loader); }
+
 Task<void> LocalizationSettings::InitializationOperation() {
   if (!_started) {
     _started = true;
@@ -56,17 +60,26 @@ Task<void> LocalizationSettings::InitializationOperation() {
       std::lock_guard lock(_slot->mutex);
       _slot->wanted = generation;
     }
-    DecodeWorker::Shared().SubmitFirst([this, slot = _slot, generation, dir] {
+    DatabaseLoader load = _loader ? _loader : DatabaseLoader(&LocalizationDatabase::Load);
+    DecodeWorker::Shared().SubmitFirst([this, slot = _slot, generation, dir, load] {
       auto stale = [&] {
         std::lock_guard lock(slot->mutex);
         return slot->wanted != generation;
       };
       if (stale()) return;
-      auto database = LocalizationDatabase::Load(dir);
+      // A load that throws must still wake the main thread, or Finish would wait for ever.
+      std::optional<LocalizationDatabase> database;
+      std::exception_ptr failure;
+      try {
+        database = load(dir);
+      } catch (...) {
+        failure = std::current_exception();
+      }
       {
         std::lock_guard lock(slot->mutex);
         if (slot->wanted != generation) return;
         slot->database = std::move(database);
+        slot->failure = failure;
         slot->generation = generation;
       }
       slot->ready.notify_all();
@@ -84,12 +97,20 @@ void LocalizationSettings::WaitForCompletion() {
 
 void LocalizationSettings::Finish(uint64_t generation) {
   if (generation != _generation || _initialized || !_started) return;
+  std::exception_ptr failure;
   {
     // Only the job of the wanted generation fills the slot.
     std::unique_lock lock(_slot->mutex);
-    _slot->ready.wait(lock, [&] { return _slot->database && _slot->generation == generation; });
-    _database = std::move(*_slot->database);
+    _slot->ready.wait(lock, [&] { return (_slot->database || _slot->failure) && _slot->generation == generation; });
+    failure = std::exchange(_slot->failure, nullptr);
+    if (_slot->database) _database = std::move(*_slot->database);
     _slot->database.reset();
+  }
+  if (failure) {
+    // English alone, with no tables: every text shows its key, and the app still runs.
+    _database = LocalizationDatabase();
+    _database.SetCatalog(LocaleCatalog::EnglishOnly());
+    Log::Error("Localisation content could not be loaded: " + UnobservedExceptions::Describe(failure));
   }
   for (const auto& error : _database.Errors()) Log::Error("Localisation content: " + error);
   const Locale* chosen = _database.Catalog().Find(ChooseStartupLocale());
@@ -99,7 +120,8 @@ void LocalizationSettings::Finish(uint64_t generation) {
   Locale selected = _selected;  // a handler may select again
   SelectedLocaleChanged.Invoke(selected);
   auto completion = *_completion;
-  completion.TrySetResult();
+  if (failure) completion.TrySetException(failure);
+  else completion.TrySetResult();
 }
 
 std::string LocalizationSettings::ChooseStartupLocale() const {
@@ -236,6 +258,7 @@ void LocalizationSettings::Reset() {
   _startupLocale.clear();
   _systemLanguageOverride.reset();
   _contentDir.reset();
+  _loader = nullptr;
 }
 
 }  // namespace engine

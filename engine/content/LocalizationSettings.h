@@ -1,6 +1,8 @@
 #pragma once
 #include <condition_variable>
+#include <exception>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -41,6 +43,10 @@ class LocalizationSettings {
   void OverrideSystemLanguage(std::optional<std::string> posixLocale);
   // Where the tables are read from; default Paths::AssetsDir()/"content".
   void SetContentDir(std::optional<std::filesystem::path> dir);
+  // How the content folder becomes a database; default LocalizationDatabase::Load. A test hook: a
+  // loader that throws shows how a failed load reaches the waiters.
+  using DatabaseLoader = std::function<LocalizationDatabase(const std::filesystem::path& contentDir)>;
+  void SetDatabaseLoader(DatabaseLoader loader);
 
   // Starts loading on the first call; every call returns the same task, which completes on the
   // main thread once the tables are in and the start-up locale is selected.
@@ -87,13 +93,15 @@ class LocalizationSettings {
   std::string _startupLocale;
   std::optional<std::string> _systemLanguageOverride;
   std::optional<std::filesystem::path> _contentDir;
+  DatabaseLoader _loader;
 
   // Where the worker leaves what it loaded; shared so that a job still running at exit owns it.
   struct LoadSlot {
     std::mutex mutex;
     std::condition_variable ready;
     std::optional<LocalizationDatabase> database;
-    uint64_t generation = 0;  // of `database`
+    std::exception_ptr failure;  // the load threw instead; the waiters get it
+    uint64_t generation = 0;  // of `database` or `failure`
     uint64_t wanted = 0;      // the load the settings wait for; older jobs drop their work
   };
 

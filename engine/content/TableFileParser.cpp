@@ -1,6 +1,6 @@
 #include "engine/content/TableFileParser.h"
 
-#include <cctype>
+#include "engine/content/Locale.h"
 
 namespace engine {
 
@@ -27,18 +27,6 @@ std::string Unescape(std::string_view s) {
     out += s[i];
   }
   return out;
-}
-
-// Locale codes as BCP 47 writes them: a two- or three-letter language, then dash-separated subtags.
-bool IsLocaleCode(std::string_view s) {
-  size_t language = 0;
-  while (language < s.size() && std::isalpha(static_cast<unsigned char>(s[language]))) ++language;
-  if (language < 2 || language > 3) return false;
-  if (language == s.size()) return true;
-  if (s[language] != '-' || s.back() == '-') return false;
-  for (char c : s.substr(language))
-    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-') return false;
-  return true;
 }
 
 }  // namespace

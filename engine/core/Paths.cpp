@@ -38,4 +38,16 @@ std::filesystem::path Paths::DefaultDataDir() {
   return std::filesystem::temp_directory_path() / "addoncrate";
 }
 
+bool Paths::StaysInsideFolder(std::string_view relativePath) {
+  if (relativePath.empty()) return false;
+  size_t start = 0;
+  while (true) {
+    size_t end = relativePath.find('/', start);
+    std::string_view part = relativePath.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    if (part.empty() || part == "." || part == ".." || part.find('\0') != std::string_view::npos) return false;
+    if (end == std::string_view::npos) return true;
+    start = end + 1;
+  }
+}
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <string_view>
 
 namespace engine {
 
@@ -14,6 +15,9 @@ class Paths {
   static std::filesystem::path DefaultAssetsDir();
   // $XDG_DATA_HOME/addoncrate, else ~/.local/share/addoncrate.
   static std::filesystem::path DefaultDataDir();
+  // True for a path that names something inside the folder it is joined to: relative, with no
+  // empty, "." or ".." part ("saves/game.json" yes; "/etc/x", "../x", "a//b" no).
+  static bool StaysInsideFolder(std::string_view relativePath);
 };
 
 }  // namespace engine

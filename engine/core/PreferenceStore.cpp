@@ -1,10 +1,14 @@
 #include "engine/core/PreferenceStore.h"
 
-#include <fstream>
-#include <sstream>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <utility>
 
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/SmallFile.h"
 
 namespace engine {
 
@@ -17,11 +21,13 @@ void PreferenceStore::Load(const std::filesystem::path& file) {
   std::lock_guard lock(_mutex);
   _file = file;
   _values = nlohmann::json::object();
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return;
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  auto parsed = nlohmann::json::parse(buffer.str(), nullptr, false);
+  SmallFile read = ReadSmallFile(file, kMaxSettingsFileBytes);
+  if (read.status == SmallFile::Status::Missing) return;
+  if (!read.ok()) {
+    Log::Error("Preference file " + file.string() + " " + read.error + "; starting with empty preferences.");
+    return;
+  }
+  auto parsed = nlohmann::json::parse(read.text, nullptr, false);
   if (parsed.is_discarded() || !parsed.is_object()) {
     Log::Error("Preference file " + file.string() + " is corrupt; starting with empty preferences.");
     return;
@@ -55,7 +61,10 @@ void PreferenceStore::SetInt(const std::string& key, int value) {
 int PreferenceStore::GetInt(const std::string& key, int fallback) const {
   std::lock_guard lock(_mutex);
   auto it = _values.find(key);
-  return it != _values.end() && it->is_number_integer() ? it->get<int>() : fallback;
+  if (it == _values.end() || !it->is_number_integer()) return fallback;
+  // The file is the user's: a value too large for the type is not read as a wrapped one.
+  if (it->is_number_unsigned()) return it->get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX) ? it->get<int>() : fallback;
+  return std::in_range<int>(it->get<std::int64_t>()) ? it->get<int>() : fallback;
 }
 
 void PreferenceStore::SetFloat(const std::string& key, float value) {
@@ -66,7 +75,9 @@ void PreferenceStore::SetFloat(const std::string& key, float value) {
 float PreferenceStore::GetFloat(const std::string& key, float fallback) const {
   std::lock_guard lock(_mutex);
   auto it = _values.find(key);
-  return it != _values.end() && it->is_number() ? it->get<float>() : fallback;
+  if (it == _values.end() || !it->is_number()) return fallback;
+  double value = it->get<double>();
+  return std::fabs(value) <= std::numeric_limits<float>::max() ? static_cast<float>(value) : fallback;
 }
 
 void PreferenceStore::SetString(const std::string& key, const std::string& value) {

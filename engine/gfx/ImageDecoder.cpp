@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/SmallFile.h"
+
 namespace engine {
 
 namespace {
@@ -54,9 +56,11 @@ std::shared_ptr<Texture> DecodeImage(const std::vector<uint8_t>& bytes) {
 }
 
 std::shared_ptr<Texture> DecodeImageFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read image file " + path.string());
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // A FIFO here would stall the shared decode worker, and every load queued behind it.
+  SmallFile file = ReadSmallFile(path, kMaxImageFileBytes);
+  if (file.status == SmallFile::Status::Missing) throw std::runtime_error("cannot read image file " + path.string());
+  if (!file.ok()) throw std::runtime_error("cannot read image file " + path.string() + ": it " + file.error);
+  std::vector<uint8_t> bytes(file.text.begin(), file.text.end());
   try {
     return DecodeImage(bytes);
   } catch (const std::exception& e) {

@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "engine/async/UnobservedExceptions.h"
+#include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
 #include "engine/host/AutomationDriver.h"
 #include "engine/host/CommandLine.h"
@@ -30,6 +31,10 @@ HostOptions& CurrentOptions() {
 
 std::atomic<bool> gQuitRequested{false};
 
+// Broken shipped content is reported like a bad command line: the run cannot go on as asked.
+constexpr int kContentErrorExit = 2;
+constexpr int kSceneFailedExit = 1;
+
 // Automation answers own standard output: anything else that writes there (a library, a stray
 // printf) is sent to standard error instead, so the answer stream stays one JSON line per command.
 std::FILE* TakeStdoutForAnswers() {
@@ -43,19 +48,28 @@ std::FILE* TakeStdoutForAnswers() {
   return out ? out : stdout;
 }
 
-bool BuildAppScene(const Application::BuildScene& buildScene, const HostOptions& options) {
+// 0 when the scene stands; otherwise the exit code of a start that cannot go on. A half-built
+// scene would be an empty window that looks like a running app.
+int BuildAppScene(const Application::BuildScene& buildScene, const HostOptions& options) {
   HostRoot::Create();
   // What the platform shows for the app's message boxes and shares, drawn in the Host root.
   HostMessageBox::Install();
   HostShareNotice::Install();
   try {
     if (buildScene) buildScene(options);
+  } catch (const ContentError& e) {
+    Log::Error(e.what());
+    std::fprintf(stderr, "addoncrate: %s\n", e.what());
+    return kContentErrorExit;
   } catch (...) {
     UnobservedExceptions::Report(std::current_exception());
     Log::Error("Building the scene failed");
+    std::fprintf(stderr, "addoncrate: building the scene failed: %s\n",
+                 UnobservedExceptions::Describe(std::current_exception()).c_str());
+    return kSceneFailedExit;
   }
   HostRoot::KeepOnTop();
-  return true;
+  return 0;
 }
 
 int RunHeadless(const HostOptions& options, HostServices& services, const Application::BuildScene& buildScene) {
@@ -65,8 +79,9 @@ int RunHeadless(const HostOptions& options, HostServices& services, const Applic
   int code = 0;
   {
     HeadlessHost host(options);
-    BuildAppScene(buildScene, options);
-    if (options.automation) {
+    if (int failed = BuildAppScene(buildScene, options)) {
+      code = failed;
+    } else if (options.automation) {
       AutomationDriver driver(host, services.Memory(), [&] { services.NotifyQuit(); });
       code = driver.Run(std::cin, answers);
     } else {
@@ -91,7 +106,12 @@ int RunWindow(const HostOptions& options, HostServices& services, const Applicat
     return 1;
   }
   FramePump::ResetGlobals();
-  BuildAppScene(buildScene, options);
+  if (int failed = BuildAppScene(buildScene, options)) {
+    FramePump::ResetGlobals();
+    host.reset();
+    services.Shutdown();
+    return failed;
+  }
   host->Run();
   services.NotifyQuit();
   FramePump::ResetGlobals();

@@ -113,7 +113,9 @@ std::string ApplyDataDir(HostOptions& o, const std::string& value) {
 
 std::string ApplyAdsSim(HostOptions& o, const std::string& value) {
   std::error_code ec;
-  if (value.empty() || !std::filesystem::is_regular_file(value, ec)) return "--ads-sim: no such file: " + value;
+  if (value.empty() || !std::filesystem::exists(value, ec)) return "--ads-sim: no such file: " + value;
+  // A FIFO or a device would block the start or never end.
+  if (!std::filesystem::is_regular_file(value, ec)) return "--ads-sim: not a regular file: " + value;
   o.adsSimFile = value;
   return {};
 }
@@ -167,6 +169,10 @@ std::string FillDefaults(HostOptions& o, bool sizeGiven, bool safeAreaGiven) {
   }
   if (o.assetsDir.empty()) o.assetsDir = Paths::DefaultAssetsDir();
   if (o.dataDir.empty()) o.dataDir = Paths::DefaultDataDir();
+  // Absolute from the start: paths built from it are handed to other programs (the opener), which
+  // run in another working folder.
+  std::error_code ec;
+  if (auto absolute = std::filesystem::absolute(o.dataDir, ec); !ec) o.dataDir = absolute.lexically_normal();
   return {};
 }
 

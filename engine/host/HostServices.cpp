@@ -26,8 +26,11 @@ namespace engine {
 bool HostServices::Start(const HostOptions& options) {
   std::error_code ec;
   std::filesystem::create_directories(options.dataDir, ec);
-  if (!std::filesystem::is_directory(options.dataDir, ec)) {
-    std::fprintf(stderr, "addoncrate: cannot create the data folder %s\n", options.dataDir.string().c_str());
+  std::error_code statError;
+  if (!std::filesystem::is_directory(options.dataDir, statError)) {
+    std::string reason = ec ? ec.message() : statError ? statError.message() : "it is not a folder";
+    std::fprintf(stderr, "addoncrate: cannot create the data folder %s: %s\n", options.dataDir.string().c_str(),
+                 reason.c_str());
     return false;
   }
   Paths::SetAssetsDir(options.assetsDir);

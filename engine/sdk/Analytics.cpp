@@ -5,7 +5,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <cerrno>
 #include <fstream>
+#include <system_error>
 #include <memory>
 #include <typeinfo>
 
@@ -62,11 +64,19 @@ void Analytics::Append(const std::string& kind, const std::string& type, const s
   std::lock_guard lock(_mutex);
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
+  if (ec) {
+    Log::Warning("Analytics could not create the folder " + file.parent_path().string() + ": " + ec.message());
+    return;
+  }
+  errno = 0;
   std::ofstream out(file, std::ios::binary | std::ios::app);
   // Invalid UTF-8 in a message is replaced rather than losing the report.
   out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
   out.flush();
-  if (!out) Log::Warning("Analytics could not write its report to " + file.string());
+  if (!out) {
+    std::string reason = errno ? std::generic_category().message(errno) : "the write failed";
+    Log::Warning("Analytics could not write its report to " + file.string() + ": " + reason);
+  }
 }
 
 }  // namespace engine::sdk

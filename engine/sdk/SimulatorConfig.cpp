@@ -1,10 +1,11 @@
 #include "engine/sdk/SimulatorConfig.h"
 
-#include <fstream>
+#include <cmath>
 #include <mutex>
 #include <set>
-#include <sstream>
 #include <stdexcept>
+
+#include "engine/core/SmallFile.h"
 
 namespace engine::sdk {
 namespace {
@@ -42,11 +43,23 @@ void ReadBool(const json& object, const std::string& where, const char* key, boo
   out = v.get<bool>();
 }
 
+// A day bounds every delay: a larger one never comes within a run and would overflow the clock.
+constexpr double kMaxSeconds = 86400.0;
+// A refresh more often than this would keep the frame from ever ending.
+constexpr double kMinRefreshSeconds = 0.1;
+
 void ReadSeconds(const json& object, const std::string& where, const char* key, double& out) {
   if (!object.contains(key)) return;
   const json& v = object.at(key);
-  if (!v.is_number() || v.get<double>() < 0.0) Fail(Path(where, key), "must be a number of seconds, 0 or more");
+  if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < 0.0 || v.get<double>() > kMaxSeconds) {
+    Fail(Path(where, key), "must be a number of seconds from 0 to 86400");
+  }
   out = v.get<double>();
+}
+
+void ReadRefreshSeconds(const json& object, const std::string& where, const char* key, double& out) {
+  ReadSeconds(object, where, key, out);
+  if (out > 0.0 && out < kMinRefreshSeconds) Fail(Path(where, key), "must be 0 (no refresh) or at least 0.1 seconds");
 }
 
 void ReadOptionalText(const json& object, const std::string& where, const char* key, std::optional<std::string>& out) {
@@ -82,7 +95,7 @@ FormatConfig ReadFormat(const json& parent, const std::string& where, const char
   ReadCodes(object, path, "loadErrors", format.loadErrors);
   ReadOptionalText(object, path, "showError", format.showError);
   ReadSeconds(object, path, "rewardAfter", format.rewardAfter);
-  ReadSeconds(object, path, "refreshAfter", format.refreshAfter);
+  ReadRefreshSeconds(object, path, "refreshAfter", format.refreshAfter);
   return format;
 }
 
@@ -122,14 +135,13 @@ SimulatorConfig SimulatorConfig::FromJson(const json& root) {
 
 void LoadSimulatorConfig(const std::filesystem::path& path) {
   const std::string prefix = "ads simulator configuration " + path.string() + ": ";
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error(prefix + "cannot be read");
-  std::stringstream buffer;
-  buffer << in.rdbuf();
+  SmallFile file = ReadSmallFile(path, kMaxSettingsFileBytes);
+  if (file.status == SmallFile::Status::Missing) throw std::runtime_error(prefix + "no such file");
+  if (!file.ok()) throw std::runtime_error(prefix + file.error);
   json parsed;
   try {
-    parsed = json::parse(buffer.str());
-  } catch (const json::parse_error& e) {
+    parsed = json::parse(file.text);
+  } catch (const json::exception& e) {
     throw std::runtime_error(prefix + "is not valid JSON (" + e.what() + ")");
   }
   SimulatorConfig config;

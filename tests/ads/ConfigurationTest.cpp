@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "app/ads/GeneralAdSettings.h"
+#include "engine/core/ContentError.h"
 #include "tests/ads/AdsTestSupport.h"
 
 namespace {
@@ -48,7 +49,11 @@ TEST_F(ConfigurationTest, AMalformedSimulatorFileIsAClearErrorAndChangesNothing)
       {R"({"netwrkA": {}})", "netwrkA is not a known key"},
       {R"({"networkA": {"interstitial": {"fil": false}}})", "networkA.interstitial.fil is not a known key"},
       {R"({"networkA": {"banner": {"fill": "no"}}})", "networkA.banner.fill must be true or false"},
-      {R"({"networkB": {"initLatency": -1}})", "networkB.initLatency must be a number of seconds, 0 or more"},
+      {R"({"networkB": {"initLatency": -1}})", "networkB.initLatency must be a number of seconds from 0 to 86400"},
+      {R"({"consent": {"latency": 1e400}})", "is not valid JSON"},
+      {R"({"consent": {"latency": 1e300}})", "consent.latency must be a number of seconds from 0 to 86400"},
+      {R"({"networkB": {"banner": {"refreshAfter": 1e-9}}})", "networkB.banner.refreshAfter must be 0 (no refresh) or at least 0.1"},
+      {R"({"networkA": {"banner": {"refreshAfter": 1e-300}}})", "networkA.banner.refreshAfter must be 0 (no refresh) or at least 0.1"},
       {R"({"networkB": {"rewarded": {"loadErrors": [1, "x"]}}})", "networkB.rewarded.loadErrors must hold whole numbers"},
       {R"({"consent": {"formError": 3}})", "consent.formError must be a text or null"},
   };
@@ -69,6 +74,24 @@ TEST_F(ConfigurationTest, AMalformedSimulatorFileIsAClearErrorAndChangesNothing)
     EXPECT_DOUBLE_EQ(engine::sdk::CurrentSimulatorConfig().networkA.initLatency, 9.0);
   }
   EXPECT_THROW(engine::sdk::LoadSimulatorConfig(dataDir / "missing.json"), std::runtime_error);
+}
+
+TEST_F(ConfigurationTest, SimulatorRefreshesOfNoneOrATenthOfASecondAreTaken) {
+  engine::sdk::LoadSimulatorConfig(Write("sim.json", R"({"networkA": {"banner": {"refreshAfter": 0}},
+                                                          "networkB": {"banner": {"refreshAfter": 0.1}}})"));
+  auto c = engine::sdk::CurrentSimulatorConfig();
+  EXPECT_DOUBLE_EQ(c.networkA.banner.refreshAfter, 0.0);
+  EXPECT_DOUBLE_EQ(c.networkB.banner.refreshAfter, 0.1);
+}
+
+TEST_F(ConfigurationTest, AnAdSettingsFileThatIsNoFileStopsTheStart) {
+  std::filesystem::create_directories(dataDir / "content" / "ads_config.json");
+  try {
+    app::LoadAdSettings(dataDir);
+    ADD_FAILURE() << "read";
+  } catch (const engine::ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find("ads_config.json is a folder, not a file"), std::string::npos) << e.what();
+  }
 }
 
 TEST_F(ConfigurationTest, AdSettingsComeFromTheContentFile) {
@@ -104,12 +127,17 @@ TEST_F(ConfigurationTest, BadAdSettingValuesAreLoggedAndKeepTheirDefaults) {
       R"({"isTestAds": "yes", "adCoolDown": -3, "corvid": {"keys": {"bannerAdId": 5}}, "tallow": {"gameId": "9"}})", "test");
   EXPECT_TRUE(s.IsTestAds);
   EXPECT_FLOAT_EQ(s.AdCoolDown, 0.0f) << "the lower bound";
+  EXPECT_FLOAT_EQ(app::ParseAdSettings(R"({"adCoolDown": 1e300})", "huge").AdCoolDown, 5.0f) << "a day at most";
+  EXPECT_EQ(app::ParseAdSettings(R"({"corvid": {"nativePoolSize": 99999999999}})", "wide").CorvidSettings.NativePoolSize,
+            app::GeneralAdSettings{}.CorvidSettings.NativePoolSize);
   EXPECT_EQ(s.CorvidSettings.Keys.BannerAdId, "");
   EXPECT_EQ(s.TallowSettings.GameId, "9") << "what is good is kept";
   EXPECT_EQ(LinesAt(engine::LogLevel::Error),
             (std::vector<std::string>{"Ad configuration test: isTestAds must be true or false.",
                                       "Ad configuration test: adCoolDown must not be negative; 0 is used.",
-                                      "Ad configuration test: corvid.keys.bannerAdId must be a text."}));
+                                      "Ad configuration test: corvid.keys.bannerAdId must be a text.",
+                                      "Ad configuration huge: adCoolDown must be at most 86400 seconds; the default is kept.",
+                                      "Ad configuration wide: corvid.nativePoolSize is out of range."}));
 
   app::GeneralAdSettings broken = app::ParseAdSettings("{not json", "broken");
   EXPECT_FLOAT_EQ(broken.AdCoolDown, 5.0f);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <thread>
@@ -138,6 +139,7 @@ TEST_F(AssetStoreTest, ReleaseBeforeCompletionTakesEffectWhenTheLoadLands) {
 
 TEST_F(AssetStoreTest, FailuresNameTheKey) {
   assets.Write("Assets/broken.png", "this is not a picture");
+  ASSERT_EQ(::mkfifo((assets.Root() / "Assets" / "pipe.png").c_str(), 0644), 0);
   struct Case {
     std::string key;
     const char* why;
@@ -145,6 +147,7 @@ TEST_F(AssetStoreTest, FailuresNameTheKey) {
   const Case cases[] = {
       {"Assets/Наполнение/9/icon.png", "missing file"},
       {"Assets/broken.png", "undecodable"},
+      {"Assets/pipe.png", "a FIFO, which must not stall the worker"},
       {"../outside.png", "leaves the assets folder"},
       {"/etc/hostname", "absolute"},
       {"", "empty"},

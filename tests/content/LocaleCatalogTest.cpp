@@ -49,3 +49,26 @@ TEST(LocaleCatalog, ParseReportsProblemsAndKeepsTheUsableLocales) {
   EXPECT_EQ(catalog.DefaultCode(), "en") << "an unknown default falls back to the first locale";
   EXPECT_EQ(errors.size(), 3u);  // no code, listed twice, unknown default
 }
+
+TEST(LocaleCatalog, ParseRefusesWhatIsNoLocaleAndNumbersBeyondADouble) {
+  struct Case {
+    const char* json;
+    std::vector<std::string> codes;
+    const char* error;
+  };
+  const Case cases[] = {
+      {R"({"locales": [{"code": "en"}, {"code": "../../x"}, {"code": "de/../fr"}, {"code": "pt-BR"}]})",
+       {"en", "pt-BR"}, "\"../../x\" as its code, which is not a locale code"},
+      {R"({"locales": [{"code": "en", "x": 1e400}, {"code": "fr"}]})", {"en"}, "locales.json: not valid JSON"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.json);
+    std::vector<std::string> errors;
+    auto catalog = LocaleCatalog::Parse(c.json, "locales.json", errors);
+    std::vector<std::string> codes;
+    for (auto& l : catalog.Locales()) codes.push_back(l.code);
+    EXPECT_EQ(codes, c.codes);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.front().find(c.error), std::string::npos) << errors.front();
+  }
+}

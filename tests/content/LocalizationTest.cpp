@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <fstream>
@@ -224,6 +225,18 @@ TEST_F(LocalizationTest, AMalformedTableIsReportedWithFileAndLineAndTheRestLoads
   EXPECT_EQ(Settings().GetLocalizedString("UI", "Hello", ru), "Привет");
 }
 
+TEST_F(LocalizationTest, TablesAndFoldersThatAreNoFilesAreReportedAndTheRestLoads) {
+  ASSERT_EQ(::mkfifo((assets.Root() / "content" / "strings" / "Pipe.txt").c_str(), 0644), 0);
+  std::filesystem::create_directories(assets.Root() / "content" / "strings" / "Folder.txt");
+  std::filesystem::remove_all(assets.Root() / "content" / "assets");
+  assets.Write("content/assets", "a file where the asset tables' folder belongs");
+  Initialize();
+  EXPECT_EQ(Count(LogLevel::Error, "cannot read strings/Pipe.txt: it is not a regular file"), 1u);
+  EXPECT_EQ(Count(LogLevel::Error, "cannot read strings/Folder.txt: it is a folder, not a file"), 1u);
+  EXPECT_EQ(Count(LogLevel::Error, "cannot read assets: it is not a folder"), 1u);
+  EXPECT_EQ(LocalizedString("UI", "Hello").GetLocalizedString(), "Привет");
+}
+
 TEST_F(LocalizationTest, AnUnreadableLocaleListLeavesEnglish) {
   assets.Write("content/locales.json", "{\n  \"locales\": [\n    { \"code\": \"en\" },\n  ]\n}\n");
   Initialize();
@@ -290,4 +303,29 @@ TEST_F(LocalizationTest, ReloadingWhileAnOlderLoadIsQueuedGetsTheNewTables) {
   DecodeWorker::Shared().Drain();  // both loads have run; had the older one landed last, the wait below would hang
   Settings().WaitForCompletion();
   EXPECT_EQ(LocalizedString("UI", "Hello").GetLocalizedString(), "Снова привет");
+}
+
+TEST_F(LocalizationTest, AFailedLoadCompletesEveryWaiterWithTheErrorAndLeavesEnglish) {
+  struct Case {
+    const char* name;
+    bool synchronousFirst;  // a lookup waits on the main thread before the queued completion runs
+  };
+  for (const Case c : {Case{"awaited", false}, Case{"looked up at once", true}}) {
+    SCOPED_TRACE(c.name);
+    Settings().Reset();
+    Settings().OverrideSystemLanguage("C");
+    Settings().SetDatabaseLoader([](const std::filesystem::path&) -> LocalizationDatabase {
+      throw std::runtime_error("the tables went missing");
+    });
+    log.Sink().Clear();
+    Task<void> init = Settings().InitializationOperation();
+    if (c.synchronousFirst) {
+      EXPECT_EQ(LocalizedString("UI", "Hello").GetLocalizedString(), "[Hello]");
+    }
+    ASSERT_TRUE(PumpUntil(pump, [&] { return init.IsCompleted(); }));
+    EXPECT_THROW(init.Result(), std::runtime_error);
+    EXPECT_EQ(Count(LogLevel::Error, "Localisation content could not be loaded: the tables went missing"), 1u);
+    EXPECT_EQ(Codes(Settings().AvailableLocales()), (std::vector<std::string>{"en"}));
+    EXPECT_EQ(LocalizedString("UI", "Hello").GetLocalizedString(), "[Hello]");
+  }
 }

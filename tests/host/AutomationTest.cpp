@@ -200,6 +200,8 @@ TEST(Automation, RefusesWhatItCannotCarryOutAndChangesNothing) {
       {"find", "usage: find NAME"},
       {"screenshot", "usage: screenshot FILE"},
       {"screenshot /no/such/folder/x.png", "no such folder"},
+      {"screenshot /dev/full", "/dev/full is not a regular file"},
+      {"screenshot /tmp", "/tmp is not a regular file"},
   };
   for (const Case& c : cases) {
     std::string error = s.Error(c.command);

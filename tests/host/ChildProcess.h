@@ -7,7 +7,9 @@
 // in a file (so a chatty log can never block it).
 class ChildProcess {
  public:
-  ChildProcess(const std::string& program, const std::vector<std::string>& args, const std::string& stderrFile);
+  // `standInScene`: the host's small test scene instead of the app (the host's own tests).
+  ChildProcess(const std::string& program, const std::vector<std::string>& args, const std::string& stderrFile,
+               bool standInScene = true);
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/host/CommandLine.h"
 
 namespace engine {
@@ -23,6 +25,15 @@ TEST(CommandLine, DefaultsFollowTheMode) {
   EXPECT_EQ(headless.options.width, 1080);
   EXPECT_EQ(headless.options.height, 1920);
   EXPECT_EQ(headless.options.safeArea, Rect(0, 0, 1080, 1920));
+}
+
+TEST(CommandLine, TheDataFolderIsAlwaysAbsolute) {
+  for (const char* given : {"relative/data", "./data/../data", "/tmp/addoncrate-cli-test/"}) {
+    auto r = Parse({"--data-dir", given});
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_TRUE(r.options.dataDir.is_absolute()) << given;
+    EXPECT_EQ(r.options.dataDir, std::filesystem::absolute(given).lexically_normal()) << given;
+  }
 }
 
 TEST(CommandLine, ReadsEveryValue) {
@@ -62,6 +73,8 @@ TEST(CommandLine, RejectsWhatItCannotUse) {
       {{"--assets-dir", "/no/such/folder"}, "no such folder"},
       {{"--data-dir", "/etc/passwd"}, "not a folder"},
       {{"--ads-sim", "/no/such/file.json"}, "no such file"},
+      {{"--ads-sim", "/dev/zero"}, "--ads-sim: not a regular file: /dev/zero"},
+      {{"--ads-sim", "/tmp"}, "--ads-sim: not a regular file: /tmp"},
       {{"--opener", ""}, "expects a command"},
       {{"--headless=yes"}, "takes no value"},
       {{"--automation"}, "--automation needs --headless"},

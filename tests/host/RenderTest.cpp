@@ -1,6 +1,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 #include <unistd.h>
 
 #include <algorithm>
@@ -206,6 +209,31 @@ TEST_F(RenderTest, ScreenshotRoundTrip) {
 
   EXPECT_FALSE(renderer->Screenshot(std::filesystem::path(folder) / "missing" / "x.png", error));
   EXPECT_NE(error.find("no such folder"), std::string::npos);
+  std::filesystem::remove_all(folder);
+}
+
+TEST_F(RenderTest, AScreenshotCutShortByAFullDiskIsAFailureAndLeavesNoFile) {
+  Block("background", root, Color(0, 0, 1));
+  char folder[] = "/tmp/addoncrate-shot-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::filesystem::path file = std::filesystem::path(folder) / "frame.png";
+  std::string error;
+  bool written;
+  {
+    // A file-size limit stands in for a full disk: writes past 40 bytes fail.
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved;
+    limit.rlim_cur = 40;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    written = renderer->Screenshot(file, error);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+  }
+  EXPECT_FALSE(written);
+  EXPECT_NE(error.find("cannot write " + file.string()), std::string::npos) << error;
+  EXPECT_TRUE(std::filesystem::is_empty(folder)) << "neither a truncated picture nor its partial copy stays";
   std::filesystem::remove_all(folder);
 }
 

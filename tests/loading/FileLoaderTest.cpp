@@ -268,6 +268,13 @@ TEST_F(FileLoaderTest, LocalFileFailuresTheFacilityReportsAsTextMapLikeTheirExce
     FileLoader loader(kWorldKey, facility.Factory());
     EXPECT_EQ(Run(loader), c.status) << c.error;
     EXPECT_EQ(LoggedException(), c.logged) << c.error;
+    // A source that could not be read is named in the log, not the copy that was never made.
+    for (auto& line : log.Sink().Lines()) {
+      if (std::string_view(c.error).rfind("Cannot read file", 0) != 0 || line.level != LogLevel::Exception) continue;
+      EXPECT_NE(line.text.find("Cannot read the packaged file"), std::string::npos) << line.text;
+      EXPECT_NE(line.text.find(kWorldKey), std::string::npos) << line.text;
+      EXPECT_EQ(line.text.find(".temp"), std::string::npos) << line.text;
+    }
     EXPECT_TRUE(FilesIn(dirs.fillData).empty()) << c.error;
   }
 }

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 
 #include "app/systems/FileDataHandler.h"
 #include "engine/core/Log.h"
@@ -88,15 +94,88 @@ TEST(SaveData, MissingFileAndMissingMemberGiveDefaultsQuietly) {
   EXPECT_TRUE(log.Sink().Lines().empty());
 }
 
-TEST(SaveData, AFailedSaveKeepsTheOldFileWhole) {
+TEST(SaveData, WhatIsNotASmallFileIsRefusedWithTheReasonAndDefaults) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"folder", [](const fs::path& p) { fs::create_directories(p); }, "the save file is a folder, not a file"},
+      {"FIFO", [](const fs::path& p) { ::mkfifo(p.c_str(), 0644); }, "the save file is not a regular file"},
+      {"huge", [](const fs::path& p) { std::ofstream(p) << "{\"isVolumeOn\": false" << std::string(2 << 20, ' ') << "}"; },
+       "the save file is larger than 1048576 bytes"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    c.make(dir.path / "save.json");
+    engine::ScopedLogCapture log;
+    FileDataHandler handler(dir.path.string(), "save.json", false, "kqzv");
+    EXPECT_FALSE(handler.Load());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Error when trying to load data to file: " +
+                                                          (dir.path / "save.json").string() + "\n" + c.reason));
+  }
+}
+
+// A file-size limit stands in for a full disk: writes past it fail with EFBIG.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &_saved);
+    _oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = _saved;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &_saved);
+    std::signal(SIGXFSZ, _oldHandler);
+  }
+
+ private:
+  rlimit _saved{};
+  void (*_oldHandler)(int) = nullptr;
+};
+
+TEST(SaveData, AFailedSaveKeepsTheOldFileWholeAndNamesWhatWasInTheWay) {
+  struct Case {
+    const char* name;
+    std::function<void(TempDir&)> spoil;
+    std::string inError;
+  };
+  const Case cases[] = {
+      {"full disk", [](TempDir&) {}, "File too large"},
+      {"stale folder at the old temporary name", [](TempDir& d) { fs::create_directories(d.path / "save.json.tmp"); }, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    FileDataHandler handler(dir.path.string(), "save.json", false, "kqzv");
+    handler.Save(GameData{false});
+    auto before = dir.Read("save.json");
+    c.spoil(dir);
+    engine::ScopedLogCapture log;
+    {
+      std::optional<FileSizeLimit> limit;
+      if (!c.inError.empty()) limit.emplace(8);
+      handler.Save(GameData{true});
+    }
+    if (c.inError.empty()) {
+      EXPECT_TRUE(log.Sink().Lines().empty());
+      EXPECT_TRUE(handler.Load() && handler.Load()->isVolumeOn);
+    } else {
+      EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Error when trying to save data to file: "));
+      EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.inError));
+      EXPECT_EQ(dir.Read("save.json"), before);
+    }
+    for (const auto& entry : fs::directory_iterator(dir.path))
+      EXPECT_TRUE(entry.path().filename() == "save.json" || entry.path().filename() == "save.json.tmp") << entry.path();
+  }
   TempDir dir;
-  FileDataHandler handler(dir.path.string(), "save.json", false, "kqzv");
-  handler.Save(GameData{false});
-  auto before = dir.Read("save.json");
-  // A directory where the temporary file would go makes the write fail.
-  fs::create_directories(dir.path / "save.json.tmp");
+  fs::create_directories(dir.path / "save.json");
   engine::ScopedLogCapture log;
-  handler.Save(GameData{true});
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Error when trying to save data to file: "));
-  EXPECT_EQ(dir.Read("save.json"), before);
+  FileDataHandler(dir.path.string(), "save.json", false, "kqzv").Save(GameData{});
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "a folder is in its place"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, (dir.path / "save.json").string()));
 }
