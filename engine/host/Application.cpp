@@ -13,6 +13,7 @@
 #include "engine/host/AutomationDriver.h"
 #include "engine/host/CommandLine.h"
 #include "engine/host/HeadlessHost.h"
+#include "engine/host/HostFocusRing.h"
 #include "engine/host/HostMessageBox.h"
 #include "engine/host/HostRoot.h"
 #include "engine/host/HostServices.h"
@@ -45,9 +46,11 @@ std::FILE* TakeStdoutForAnswers() {
 
 bool BuildAppScene(const Application::BuildScene& buildScene, const HostOptions& options) {
   HostRoot::Create();
-  // What the platform shows for the app's message boxes and shares, drawn in the Host root.
+  // What the platform shows for the app's message boxes and shares, drawn in the Host root, and the
+  // keyboard's focus above it all.
   HostMessageBox::Install();
   HostShareNotice::Install();
+  HostFocusRing::Install();
   try {
     if (buildScene) buildScene(options);
   } catch (...) {
@@ -59,25 +62,21 @@ bool BuildAppScene(const Application::BuildScene& buildScene, const HostOptions&
 }
 
 int RunHeadless(const HostOptions& options, HostServices& services, const Application::BuildScene& buildScene) {
-  std::FILE* answers = options.automation ? TakeStdoutForAnswers() : nullptr;
+  std::FILE* answers = TakeStdoutForAnswers();
   // Addresses are only recorded: a run with no window must not start the desktop's browser.
   java::UrlOpener::SetLauncher(nullptr);
   int code = 0;
   {
     HeadlessHost host(options);
     BuildAppScene(buildScene, options);
-    if (options.automation) {
-      AutomationDriver driver(host, services.Memory(), [&] { services.NotifyQuit(); });
-      code = driver.Run(std::cin, answers);
-    } else {
-      host.RunUntilStopped();
-    }
+    AutomationDriver driver(host, services.Memory(), [&] { services.NotifyQuit(); });
+    code = driver.Run(std::cin, answers);
     services.NotifyQuit();
     FramePump::ResetGlobals();
     host.ReleaseRenderer();
   }
   services.Shutdown();
-  if (answers && answers != stdout) std::fclose(answers);
+  if (answers != stdout) std::fclose(answers);
   return code;
 }
 
@@ -122,6 +121,13 @@ int Application::Run(int argc, char** argv, BuildScene buildScene) {
   if (options.version) {
     std::printf("%s\n", CommandLine::VersionText().c_str());
     return 0;
+  }
+  // Without a window and without commands nothing could ever happen: say what is missing.
+  if (options.headless && !options.automation) {
+    std::fputs("addoncrate: --headless has no window and takes its commands from standard input: add --automation\n"
+               "Run 'addoncrate --help' to see the commands.\n",
+               stderr);
+    return 2;
   }
   CurrentOptions() = options;
   gQuitRequested = false;
