@@ -43,7 +43,7 @@ set(ADDONCRATE_MAN_PAGE ${ADDONCRATE_DESKTOP_DIR}/addoncrate.1.gz)
 if(HELP2MAN)
   add_custom_command(
     OUTPUT ${ADDONCRATE_MAN_PAGE}
-    COMMAND ${HELP2MAN} --no-info --section=1 --source=${ADDONCRATE_NAME}
+    COMMAND ${HELP2MAN} --no-info --section=1 --source=${ADDONCRATE_NAME} --version-string=${ADDONCRATE_VERSION}
             "--name=install add-ons for Minecraft: Bedrock Edition" --output=${ADDONCRATE_DESKTOP_DIR}/addoncrate.1
             $<TARGET_FILE:addoncrate>
     COMMAND gzip -9nf ${ADDONCRATE_DESKTOP_DIR}/addoncrate.1

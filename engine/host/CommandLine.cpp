@@ -130,7 +130,7 @@ const std::vector<OptionSpec>& Table() {
        [](HostOptions& o, const std::string&) { o.headless = true; return std::string(); }},
       {"--automation", nullptr, "read commands on standard input, answer one JSON line each (needs --headless)",
        [](HostOptions& o, const std::string&) { o.automation = true; return std::string(); }},
-      {"--assets-dir", "DIR", "packaged assets (default: assets/ beside the binary)",
+      {"--assets-dir", "DIR", "packaged assets (default: assets/ beside the binary, else ../share/addoncrate from it)",
        [](HostOptions& o, const std::string& v) { return ApplyExistingDir(o.assetsDir, "--assets-dir", v); }},
       {"--data-dir", "DIR", "private persistent storage (default: $XDG_DATA_HOME/addoncrate)", ApplyDataDir},
       {"--size", "WxH", "screen size in pixels (default: 1080x1920 headless; a window sizes itself to the display)", ApplySize},
