@@ -58,9 +58,12 @@ bool HostServices::Start(const HostOptions& options) {
     if (auto mixer = MixerAudioOutput::Open()) AudioOutput::SetMain(std::move(mixer));
   }
   _started = true;
-  Log::Plain(CommandLine::VersionText() + " started (" + std::string(options.headless ? "headless" : "window") +
-             ", " + std::to_string(options.width) + "x" + std::to_string(options.height) + ", seed " +
-             std::to_string(seed) + ")");
+  // A window without --size finds its own size; it logs it once it has one.
+  std::string size = options.headless || options.sizeGiven
+                         ? ", " + std::to_string(options.width) + "x" + std::to_string(options.height)
+                         : std::string();
+  Log::Plain(CommandLine::VersionText() + " started (" + std::string(options.headless ? "headless" : "window") + size +
+             ", seed " + std::to_string(seed) + ")");
   return true;
 }
 
