@@ -61,6 +61,9 @@ add_dependencies(desktop_files addoncrate)
 install(TARGETS addoncrate RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${ADDONCRATE_ASSETS_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/addoncrate)
 install(DIRECTORY ${ADDONCRATE_ICONS_DIR}/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+# The scalable icon is the same logo drawn by hand as vectors.
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/app-icon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME ${ADDONCRATE_APP_ID}.svg)
 install(FILES ${ADDONCRATE_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${ADDONCRATE_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 if(HELP2MAN)

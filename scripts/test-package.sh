@@ -26,6 +26,7 @@ for size in 48 64 128 256 512; do
   icon="$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
   file "$icon" | grep -q "PNG image data, $size x $size" || { echo "missing or wrong icon: $icon"; exit 1; }
 done
+file "$root/usr/share/icons/hicolor/scalable/apps/$id.svg" | grep -q "SVG" || { echo "no scalable icon"; exit 1; }
 zcat "$root/usr/share/man/man1/addoncrate.1.gz" | grep -q "assets.-dir" || { echo "man page lacks the options"; exit 1; }
 "$root/usr/bin/addoncrate" --version
 
