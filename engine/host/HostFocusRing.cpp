@@ -1,5 +1,7 @@
 #include "engine/host/HostFocusRing.h"
 
+#include <algorithm>
+
 #include "engine/host/HostRoot.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -21,7 +23,7 @@ void HostFocusRing::Install() {
   image->color = Color(1.0f, 1.0f, 1.0f, 0.0f);
   image->outlineWidth = 8.0f;
   image->outlineColor = Color(0.15f, 0.55f, 1.0f, 1.0f);
-  image->cornerRadius = 24.0f;
+  image->cornerRadius = kDefaultRadius;
   image->raycastTarget = false;
   outline->SetActive(false);
   ring->AddComponent<HostFocusRing>()->_outline = outline;
@@ -38,6 +40,12 @@ void HostFocusRing::LateUpdate() {
   RectTransform& t = _outline->Transform();
   t.anchoredPosition = Vec2(r.x / scale - kMargin, r.y / scale - kMargin);
   t.sizeDelta = Vec2(r.width / scale + 2 * kMargin, r.height / scale + 2 * kMargin);
+  // Rounded like the button it surrounds (a pill stays a pill), at whatever scale that one is drawn.
+  float radius = kDefaultRadius;
+  float localHeight = focused->Transform().rect().height;
+  if (auto* shape = focused->GetComponent<ui::Image>(); shape && shape->cornerRadius > 0.0f && localHeight > 0.0f)
+    radius = shape->cornerRadius * (r.height / localHeight) / scale + kMargin;
+  _outline->GetComponent<ui::Image>()->cornerRadius = std::min(radius, t.sizeDelta.y * 0.5f);
   // Whatever the Host root showed since (a message box) stays under the ring.
   const auto& siblings = gameObject().Parent()->Children();
   if (siblings.back() != &gameObject()) gameObject().Transform().SetAsLastSibling();

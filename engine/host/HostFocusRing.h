@@ -11,6 +11,7 @@ class HostFocusRing : public Component {
   static constexpr const char* kName = "FocusRing";
   static constexpr const char* kOutlineName = "focusOutline";
   static constexpr float kMargin = 10.0f;  // canvas units around the button
+  static constexpr float kDefaultRadius = 24.0f;
 
   // Adds the ring under the Host root (once).
   static void Install();
