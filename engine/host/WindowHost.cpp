@@ -203,7 +203,8 @@ void WindowHost::HandleKey(const SDL_KeyboardEvent& event) {
   // Tab walks on while held (key repeat); the others press once per key press.
   if (!key || (event.repeat && *key != ui::Key::Tab)) return;
   bool down = event.type == SDL_KEYDOWN;
-  InputEvent e{down ? InputEvent::KeyDown : InputEvent::KeyUp};
+  InputEvent e;
+  e.kind = down ? InputEvent::KeyDown : InputEvent::KeyUp;
   e.key = *key;
   e.shift = (event.keysym.mod & KMOD_SHIFT) != 0;
   _pending.push_back(e);
@@ -220,35 +221,35 @@ void WindowHost::PollEvents() {
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
-        _pending.push_back({event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Down : InputEvent::Up,
-                            ui::kMousePointerId,
-                            FromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y))});
+        _pending.push_back(
+            InputEvent::Pointer(event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Down : InputEvent::Up, ui::kMousePointerId,
+                                FromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y))));
         break;
       case SDL_MOUSEMOTION:
         if (event.motion.which == SDL_TOUCH_MOUSEID) break;
         _mouse = FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
-        _pending.push_back({InputEvent::Move, ui::kMousePointerId, _mouse});
+        _pending.push_back(InputEvent::Pointer(InputEvent::Move, ui::kMousePointerId, _mouse));
         break;
       case SDL_MOUSEWHEEL: {
         if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
         // Touchpads report fractions of a notch; "natural scrolling" flips the direction.
         float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-        InputEvent e{InputEvent::Wheel, ui::kMousePointerId, _mouse};
+        InputEvent e = InputEvent::Pointer(InputEvent::Wheel, ui::kMousePointerId, _mouse);
         e.scroll = Vec2(event.wheel.preciseX * flip, event.wheel.preciseY * flip);
         _pending.push_back(e);
         break;
       }
       case SDL_FINGERDOWN:
-        _pending.push_back({InputEvent::Down, TouchId(event.tfinger.fingerId, false),
-                            FromTouch(event.tfinger.x, event.tfinger.y)});
+        _pending.push_back(InputEvent::Pointer(InputEvent::Down, TouchId(event.tfinger.fingerId, false),
+                                               FromTouch(event.tfinger.x, event.tfinger.y)));
         break;
       case SDL_FINGERMOTION:
-        _pending.push_back({InputEvent::Move, TouchId(event.tfinger.fingerId, false),
-                            FromTouch(event.tfinger.x, event.tfinger.y)});
+        _pending.push_back(InputEvent::Pointer(InputEvent::Move, TouchId(event.tfinger.fingerId, false),
+                                               FromTouch(event.tfinger.x, event.tfinger.y)));
         break;
       case SDL_FINGERUP:
-        _pending.push_back({InputEvent::Up, TouchId(event.tfinger.fingerId, true),
-                            FromTouch(event.tfinger.x, event.tfinger.y)});
+        _pending.push_back(InputEvent::Pointer(InputEvent::Up, TouchId(event.tfinger.fingerId, true),
+                                               FromTouch(event.tfinger.x, event.tfinger.y)));
         break;
       default:
         break;

@@ -39,12 +39,20 @@ class WindowHost {
 
  private:
   struct InputEvent {
-    enum Kind { Down, Move, Up, Wheel, KeyDown, KeyUp } kind;
+    enum Kind { Down, Move, Up, Wheel, KeyDown, KeyUp } kind = Down;
     int pointerId = 0;
     Vec2 position;  // screen pixels, origin bottom-left
     Vec2 scroll;    // wheel notches: x to the right, y away from the user
     ui::Key key = ui::Key::Escape;
     bool shift = false;
+
+    static InputEvent Pointer(Kind kind, int pointerId, Vec2 position) {
+      InputEvent e;
+      e.kind = kind;
+      e.pointerId = pointerId;
+      e.position = position;
+      return e;
+    }
   };
 
   WindowPlacement Placement() const;
