@@ -56,7 +56,6 @@ WindowHost::WindowHost(const HostOptions& options) : _options(options), _loop(_c
   _window = SDL_CreateWindow(ADDONCRATE_NAME, place.x, place.y, place.width, place.height,
                              SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!_window) throw std::runtime_error(std::string("Cannot open the window: ") + SDL_GetError());
-  SDL_SetWindowMinimumSize(_window, WindowPlacement::kMinWidth, WindowPlacement::kMinHeight);
   ApplyIcon();
   try {
     _renderer = std::make_unique<SceneRenderer>(std::make_unique<WindowRenderTarget>(_window));
@@ -65,6 +64,8 @@ WindowHost::WindowHost(const HostOptions& options) : _options(options), _loop(_c
     throw;
   }
   SDL_ShowWindow(_window);
+  // After showing: on X11 the window's size hints are written anew when it is mapped.
+  SDL_SetWindowMinimumSize(_window, WindowPlacement::kMinWidth, WindowPlacement::kMinHeight);
   UpdateScreen();
   _loop.processInput = [this] { DispatchInput(); };
   TweenManager::Attach(_loop);
