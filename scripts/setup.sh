@@ -9,6 +9,7 @@ packages=(build-essential cmake ninja-build pkg-config zlib1g-dev libpng-dev
   libcurl4-openssl-dev nlohmann-json3-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
   libleveldb-dev libsnappy-dev
+  help2man dpkg-dev file desktop-file-utils appstream
   xvfb)  # xvfb: only for scripts/measure_window.py
 
 missing=()

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/core/AppConfig.h"
+#include "app/core/BackKeyTarget.h"
 #include "app/core/ApplicationService.h"
 #include "app/core/MainInstaller.h"
 #include "app/core/RootCanvas.h"
@@ -59,6 +60,7 @@ engine::GameObject* Service(const char* name, engine::GameObject* parent) {
 void BuildAppScene(const engine::HostOptions& options) {
   engine::java::DesktopJavaPlatform::Install();
   engine::java::DesktopContentOpener::SetCommand(options.opener);
+  BackKeyTarget::Install();
   using engine::GameObject;
   AppConfig::SetCurrent(AppConfig::Load(engine::Paths::AssetsDir()));
   const auto& config = AppConfig::Current();

@@ -31,6 +31,7 @@ void FixedScrollRect::Subscribe() {
     _scrollRect->OnBeginDragEvent.Add([this](engine::ui::PointerEventData&) { OnBeginDrag(); });
     _scrollRect->OnDragEvent.Add([this](engine::ui::PointerEventData&) { UpdateCurrentChild(); });
     _scrollRect->OnEndDragEvent.Add([this](engine::ui::PointerEventData& e) { OnEndDrag(e); });
+    _scrollRect->OnScrollEvent.Add([this](engine::ui::PointerEventData&) { OnWheel(); });
   }
   auto* content = Content();
   if (!content || _subscribedContent) return;
@@ -113,6 +114,10 @@ void FixedScrollRect::UpdatePositionOfLerpTo() {
 }
 
 void FixedScrollRect::LateUpdate() {
+  if (_wheeling) {
+    _wheelRest += engine::Time::UnscaledDeltaTime();
+    if (_wheelRest >= kWheelSettleSeconds) SettleWheel();
+  }
   if (!_lerpTo || !HasChilds()) return;
   float t = std::min(_decelerationRate * engine::Time::DeltaTime(), 1.0f);
   engine::Vec2 pos = ContentPosition();
@@ -145,18 +150,51 @@ void FixedScrollRect::UpdateCurrentChild() {
 void FixedScrollRect::OnEndDrag(const engine::ui::PointerEventData& eventData) {
   _isDragging = false;
   if (!HasChilds()) return;
-  engine::Vec2 m = eventData.position - eventData.pressPosition;
+  // The pointer's travel is the content's: dragging to the right shows the previous child.
+  int direction = DirectionOf(eventData.position - eventData.pressPosition);
+  int index = _currentChild;
+  if (index + direction >= 0 && index + direction < ChildCount()) index += direction;
+  SetChildWithLerp(index);
+}
+
+int FixedScrollRect::DirectionOf(engine::Vec2 m) const {
   float length = Length(m);
   if (length > 0.0f) m = m * (1.0f / length);
   bool horizontal = _scrollRect->horizontal;
   bool vertical = _scrollRect->vertical;
-  int direction = 0;
-  if (m.x > 0 && horizontal) direction = -1;
-  else if (m.y < 0 && vertical) direction = -1;
-  else if (m.x < 0 && horizontal) direction = 1;
-  else if (m.y > 0 && vertical) direction = 1;
-  int index = _currentChild;
-  if (index + direction >= 0 && index + direction < ChildCount()) index += direction;
+  if (m.x > 0 && horizontal) return -1;
+  if (m.y < 0 && vertical) return -1;
+  if (m.x < 0 && horizontal) return 1;
+  if (m.y > 0 && vertical) return 1;
+  return 0;
+}
+
+void FixedScrollRect::OnWheel() {
+  if (_isDragging || !HasChilds()) return;
+  if (!_wheeling) {
+    // The content has already moved by this step; it set out from where the current child rests.
+    _wheeling = true;
+    _wheelStartChild = _currentChild;
+    _wheelStart = GetContentPositionOfLerpTo(_currentChild);
+  }
+  _wheelRest = 0.0f;
+  _lerpTo.reset();
+  UpdateCurrentChild();
+}
+
+void FixedScrollRect::SettleWheel() {
+  _wheeling = false;
+  if (!HasChilds()) return;
+  // The child nearest to where the wheel left the content; a turn too small to reach past the
+  // starting child's neighbourhood still goes on to the neighbour, as a short drag does.
+  int nearest = 0;
+  for (int i = 1; i < ChildCount(); ++i)
+    if (Distance(i) < Distance(nearest)) nearest = i;
+  int index = nearest;
+  if (nearest == _wheelStartChild) {
+    int direction = DirectionOf(ContentPosition() - _wheelStart);
+    if (index + direction >= 0 && index + direction < ChildCount()) index += direction;
+  }
   SetChildWithLerp(index);
 }
 

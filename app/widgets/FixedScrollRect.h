@@ -11,11 +11,15 @@ namespace app {
 // Turns the scroll view on its object into a pager: one child of the content is current, and when
 // a drag ends the content glides until the chosen child's pivot sits at the view's origin. The
 // scroll view's own inertia should be off, so only the glide moves the content after a release.
+// A mouse wheel or touchpad moves the content freely; once it has rested for kWheelSettleSeconds
+// the content glides to the child nearest to it, or on to the neighbour when the turn was too
+// small to leave the starting child behind.
 class FixedScrollRect : public engine::Component {
  public:
   float _decelerationRate = 10.0f;
   float _minLerpedMagnitude = 0.25f;
   float _newChildDistanceInPercents = 0.25f;
+  static constexpr float kWheelSettleSeconds = 0.15f;
 
   engine::Event<int> OnCurrentChildChanged;
 
@@ -47,6 +51,10 @@ class FixedScrollRect : public engine::Component {
   void OnBeginDrag();
   void UpdateCurrentChild();
   void OnEndDrag(const engine::ui::PointerEventData& eventData);
+  void OnWheel();
+  void SettleWheel();
+  // The neighbour a movement of the content by `moved` leads to: -1, 0 or 1.
+  int DirectionOf(engine::Vec2 moved) const;
   engine::RectTransform* Content() const;
   engine::Vec2 ContentPosition() const;
   void SetContentPosition(engine::Vec2 position);
@@ -57,6 +65,10 @@ class FixedScrollRect : public engine::Component {
   int _currentChild = 0;
   ScrollRectWithEvents* _scrollRect = nullptr;
   bool _dragSubscribed = false;
+  bool _wheeling = false;
+  float _wheelRest = 0.0f;
+  int _wheelStartChild = 0;
+  engine::Vec2 _wheelStart;
   engine::GameObject* _subscribedContent = nullptr;
 };
 

@@ -46,4 +46,12 @@ void LinkedScrollRect::OnEndDrag(engine::ui::PointerEventData& eventData) {
   _nowDragging = NowScrollRectDragging::Undetected;
 }
 
+void LinkedScrollRect::OnScroll(engine::ui::PointerEventData& eventData) {
+  engine::Vec2 d = eventData.scrollDelta;
+  bool alongX = std::fabs(d.x) > std::fabs(d.y);
+  bool own = alongX ? horizontal : vertical;
+  if (!own && _linkedScrollRect) _linkedScrollRect->OnScroll(eventData);
+  else ScrollRect::OnScroll(eventData);
+}
+
 }  // namespace app

@@ -17,6 +17,8 @@ class LinkedScrollRect : public engine::ui::ScrollRect {
   void OnBeginDrag(engine::ui::PointerEventData& eventData) override;
   void OnEndDrag(engine::ui::PointerEventData& eventData) override;
   void OnDrag(engine::ui::PointerEventData& eventData) override;
+  // A wheel turned along the enclosing view's axis only scrolls the enclosing view.
+  void OnScroll(engine::ui::PointerEventData& eventData) override;
 
  private:
   engine::ui::ScrollRect* _linkedScrollRect = nullptr;

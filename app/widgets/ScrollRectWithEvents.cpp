@@ -17,4 +17,9 @@ void ScrollRectWithEvents::OnDrag(engine::ui::PointerEventData& eventData) {
   if (OnDragEvent.HasSubscribers()) OnDragEvent.Invoke(eventData);
 }
 
+void ScrollRectWithEvents::OnScroll(engine::ui::PointerEventData& eventData) {
+  ScrollRect::OnScroll(eventData);
+  if (OnScrollEvent.HasSubscribers()) OnScrollEvent.Invoke(eventData);
+}
+
 }  // namespace app

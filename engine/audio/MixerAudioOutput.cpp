@@ -1,6 +1,7 @@
 #include "engine/audio/MixerAudioOutput.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
@@ -13,11 +14,26 @@ namespace {
 
 constexpr int kChannels = 16;
 
+// ALSA prints its own complaints (a missing card, an unknown PCM) straight to standard error, eight
+// lines or so on a machine without sound. Its error handler is swapped for a silent one; our own
+// warning says what matters. The library is the one SDL loads, so it is looked up, not linked.
+extern "C" void SilentAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void SilenceAlsa() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+  if (!alsa) return;
+  if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(SilentAlsaError);
+  // Kept open: SDL uses the same library, and the handler must stay in place for it.
+}
+
 int MixVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 
 }  // namespace
 
 std::unique_ptr<MixerAudioOutput> MixerAudioOutput::Open() {
+  SilenceAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Warning(std::string("No sound device, sounds are only recorded: ") + SDL_GetError());
     return nullptr;

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
 #include <utility>
 
 namespace engine {
@@ -84,17 +87,42 @@ void MemoryLogSink::Clear() {
   _lines.clear();
 }
 
-FileLogSink::FileLogSink(const std::string& path) { _file = std::fopen(path.c_str(), "a"); }
+FileLogSink::FileLogSink(const std::string& path, std::uintmax_t maxBytes, int keep)
+    : _path(path), _maxBytes(std::max<std::uintmax_t>(maxBytes, 1)), _keep(std::max(keep, 0)) {
+  std::error_code ec;
+  std::uintmax_t existing = std::filesystem::file_size(_path, ec);
+  _size = ec ? 0 : existing;
+  if (_size >= _maxBytes) Rotate();
+  else _file = std::fopen(_path.c_str(), "a");
+}
 
 FileLogSink::~FileLogSink() {
   if (_file) std::fclose(_file);
 }
 
+void FileLogSink::Rotate() {
+  if (_file) std::fclose(_file);
+  _file = nullptr;
+  std::error_code ec;
+  auto numbered = [this](int n) { return _path + "." + std::to_string(n); };
+  if (_keep == 0) {
+    std::filesystem::remove(_path, ec);
+  } else {
+    std::filesystem::remove(numbered(_keep), ec);
+    for (int n = _keep - 1; n >= 1; --n) std::filesystem::rename(numbered(n), numbered(n + 1), ec);
+    std::filesystem::rename(_path, numbered(1), ec);
+  }
+  _file = std::fopen(_path.c_str(), "w");
+  _size = 0;
+}
+
 void FileLogSink::Write(LogLevel level, std::string_view text) {
   std::lock_guard lock(_mutex);
   if (!_file) return;
-  std::fprintf(_file, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()), text.data());
+  int written = std::fprintf(_file, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()), text.data());
   std::fflush(_file);
+  if (written > 0) _size += static_cast<std::uintmax_t>(written);
+  if (_size >= _maxBytes) Rotate();
 }
 
 ScopedLogCapture::ScopedLogCapture() : _sink(std::make_shared<MemoryLogSink>()) { Log::AddSink(_sink); }

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -52,15 +54,26 @@ class MemoryLogSink : public LogSink {
   std::vector<LogLine> _lines;
 };
 
-// Appends to a file in the data dir.
+// Appends to a file, keeping it bounded: once it passes `maxBytes` it becomes `NAME.1` (the older
+// ones moving on to `NAME.2` ... `NAME.<keep>`, the oldest dropped), so the log takes at most
+// (keep + 1) * maxBytes plus one line.
 class FileLogSink : public LogSink {
  public:
-  explicit FileLogSink(const std::string& path);
+  static constexpr std::uintmax_t kDefaultMaxBytes = 1024 * 1024;
+  static constexpr int kDefaultKeep = 3;
+
+  explicit FileLogSink(const std::string& path, std::uintmax_t maxBytes = kDefaultMaxBytes, int keep = kDefaultKeep);
   ~FileLogSink() override;
   void Write(LogLevel level, std::string_view text) override;
 
  private:
+  void Rotate();
+
   std::mutex _mutex;
+  std::string _path;
+  std::uintmax_t _maxBytes;
+  int _keep;
+  std::uintmax_t _size = 0;
   std::FILE* _file = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/core/Paths.h"
 
 #include <cstdlib>
+#include <string>
 #include <system_error>
 
 namespace engine {
@@ -16,6 +17,13 @@ std::filesystem::path& Data() {
   return dir;
 }
 
+// $VARIABLE/addoncrate, else ~/<fallback>/addoncrate, else a folder in the temporary directory.
+std::filesystem::path XdgDir(const char* variable, const char* fallback) {
+  if (const char* xdg = std::getenv(variable); xdg && *xdg) return std::filesystem::path(xdg) / "addoncrate";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / fallback / "addoncrate";
+  return std::filesystem::temp_directory_path() / "addoncrate";
+}
+
 }  // namespace
 
 const std::filesystem::path& Paths::AssetsDir() { return Assets(); }
@@ -23,19 +31,41 @@ const std::filesystem::path& Paths::DataDir() { return Data(); }
 void Paths::SetAssetsDir(std::filesystem::path dir) { Assets() = std::move(dir); }
 void Paths::SetDataDir(std::filesystem::path dir) { Data() = std::move(dir); }
 
-std::filesystem::path Paths::DefaultAssetsDir() {
+std::filesystem::path Paths::BinaryDir() {
   std::error_code ec;
   auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) return std::filesystem::current_path(ec) / "assets";
-  return exe.parent_path() / "assets";
+  if (ec) return std::filesystem::current_path(ec);
+  return exe.parent_path();
 }
 
-std::filesystem::path Paths::DefaultDataDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "addoncrate";
-  if (const char* home = std::getenv("HOME"); home && *home) {
-    return std::filesystem::path(home) / ".local" / "share" / "addoncrate";
-  }
-  return std::filesystem::temp_directory_path() / "addoncrate";
+std::filesystem::path Paths::DefaultAssetsDir() { return DefaultAssetsDir(BinaryDir()); }
+
+std::filesystem::path Paths::DefaultAssetsDir(const std::filesystem::path& binaryDir) {
+  std::error_code ec;
+  std::filesystem::path beside = binaryDir / "assets";
+  if (std::filesystem::is_directory(beside, ec)) return beside;
+  std::filesystem::path installed = binaryDir.parent_path() / "share" / "addoncrate";
+  if (std::filesystem::is_directory(installed, ec)) return installed;
+  return beside;
+}
+
+std::filesystem::path Paths::DefaultDataDir() { return XdgDir("XDG_DATA_HOME", ".local/share"); }
+
+std::filesystem::path Paths::DefaultStateDir() { return XdgDir("XDG_STATE_HOME", ".local/state"); }
+
+std::filesystem::path Paths::IconFile(int size) {
+  std::string side = std::to_string(size);
+  std::filesystem::path relative =
+      std::filesystem::path("icons") / "hicolor" / (side + "x" + side) / "apps" / (std::string(ADDONCRATE_APP_ID) + ".png");
+  // Build tree: build/assets and build/icons; installed: share/addoncrate and share/icons.
+  std::filesystem::path assets = AssetsDir();
+  if (!assets.has_filename()) assets = assets.parent_path();
+  const std::filesystem::path candidates[] = {assets.parent_path() / relative, BinaryDir() / relative,
+                                              BinaryDir().parent_path() / "share" / relative};
+  std::error_code ec;
+  for (const auto& file : candidates)
+    if (std::filesystem::is_regular_file(file, ec)) return file;
+  return {};
 }
 
 bool Paths::StaysInsideFolder(std::string_view relativePath) {

@@ -14,6 +14,7 @@
 #include "engine/host/AutomationDriver.h"
 #include "engine/host/CommandLine.h"
 #include "engine/host/HeadlessHost.h"
+#include "engine/host/HostFocusRing.h"
 #include "engine/host/HostMessageBox.h"
 #include "engine/host/HostRoot.h"
 #include "engine/host/HostServices.h"
@@ -52,9 +53,11 @@ std::FILE* TakeStdoutForAnswers() {
 // scene would be an empty window that looks like a running app.
 int BuildAppScene(const Application::BuildScene& buildScene, const HostOptions& options) {
   HostRoot::Create();
-  // What the platform shows for the app's message boxes and shares, drawn in the Host root.
+  // What the platform shows for the app's message boxes and shares, drawn in the Host root, and the
+  // keyboard's focus above it all.
   HostMessageBox::Install();
   HostShareNotice::Install();
+  HostFocusRing::Install();
   try {
     if (buildScene) buildScene(options);
   } catch (const ContentError& e) {
@@ -73,7 +76,7 @@ int BuildAppScene(const Application::BuildScene& buildScene, const HostOptions& 
 }
 
 int RunHeadless(const HostOptions& options, HostServices& services, const Application::BuildScene& buildScene) {
-  std::FILE* answers = options.automation ? TakeStdoutForAnswers() : nullptr;
+  std::FILE* answers = TakeStdoutForAnswers();
   // Addresses are only recorded: a run with no window must not start the desktop's browser.
   java::UrlOpener::SetLauncher(nullptr);
   int code = 0;
@@ -81,18 +84,16 @@ int RunHeadless(const HostOptions& options, HostServices& services, const Applic
     HeadlessHost host(options);
     if (int failed = BuildAppScene(buildScene, options)) {
       code = failed;
-    } else if (options.automation) {
+    } else {
       AutomationDriver driver(host, services.Memory(), [&] { services.NotifyQuit(); });
       code = driver.Run(std::cin, answers);
-    } else {
-      host.RunUntilStopped();
     }
     services.NotifyQuit();
     FramePump::ResetGlobals();
     host.ReleaseRenderer();
   }
   services.Shutdown();
-  if (answers && answers != stdout) std::fclose(answers);
+  if (answers != stdout) std::fclose(answers);
   return code;
 }
 
@@ -142,6 +143,13 @@ int Application::Run(int argc, char** argv, BuildScene buildScene) {
   if (options.version) {
     std::printf("%s\n", CommandLine::VersionText().c_str());
     return 0;
+  }
+  // Without a window and without commands nothing could ever happen: say what is missing.
+  if (options.headless && !options.automation) {
+    std::fputs("addoncrate: --headless has no window and takes its commands from standard input: add --automation\n"
+               "Run 'addoncrate --help' to see the commands.\n",
+               stderr);
+    return 2;
   }
   CurrentOptions() = options;
   gQuitRequested = false;

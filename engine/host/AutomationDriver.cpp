@@ -118,6 +118,8 @@ json AutomationDriver::Execute(std::string_view line) {
     if (command == "frames") return Frames(args);
     if (command == "tap") return Tap(args);
     if (command == "drag") return Drag(args);
+    if (command == "key") return Key(args);
+    if (command == "wheel") return Wheel(args);
     if (command == "pause" || command == "focus") return PauseOrFocus(command, args);
     if (command == "tree") return Tree(args);
     if (command == "find") return Find(args);
@@ -193,6 +195,28 @@ json AutomationDriver::Drag(std::string_view args) {
   }
   _target.PointerUp(at);
   return Ok();
+}
+
+json AutomationDriver::Key(std::string_view args) {
+  auto key = ui::KeyFromName(args);
+  if (!key) throw CommandError("usage: key Escape|BackSpace|Tab|Return|space, not '" + std::string(args) + "'");
+  _target.Key(*key, true);
+  _target.Frame();
+  _target.Key(*key, false);
+  return Ok();
+}
+
+json AutomationDriver::Wheel(std::string_view args) {
+  auto tokens = Tokens(args);
+  if (tokens.size() < 2) throw CommandError("usage: wheel PATH DY");
+  double notches = ParseNumber(tokens.back(), "wheel: DY");
+  if (std::fabs(notches) > 100.0) throw CommandError("wheel: DY must be between -100 and 100");
+  std::string_view path = Trim(args.substr(0, static_cast<size_t>(tokens.back().data() - args.data())));
+  GameObject* object = Resolve(path, false);
+  GameObject* scrolled = _target.Wheel(_target.ScreenRect(*object).center(), static_cast<float>(notches));
+  json answer = Ok();
+  answer["hit"] = PathOrNull(scrolled);
+  return answer;
 }
 
 json AutomationDriver::PauseOrFocus(std::string_view command, std::string_view args) {

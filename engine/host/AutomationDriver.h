@@ -31,6 +31,8 @@ class AutomationDriver {
   nlohmann::json Frames(std::string_view args);
   nlohmann::json Tap(std::string_view args);
   nlohmann::json Drag(std::string_view args);
+  nlohmann::json Key(std::string_view args);
+  nlohmann::json Wheel(std::string_view args);
   nlohmann::json PauseOrFocus(std::string_view command, std::string_view args);
   nlohmann::json Tree(std::string_view args);
   nlohmann::json Find(std::string_view args);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/Math.h"
+#include "engine/ui/KeyboardNavigation.h"
 
 namespace engine {
 
@@ -22,6 +23,11 @@ class AutomationTarget {
   virtual void PointerMove(Vec2 screen) = 0;
   virtual GameObject* PointerUp(Vec2 screen) = 0;
   virtual Rect ScreenRect(const GameObject& object) const = 0;
+  // A key going down or up, as the window's keyboard delivers it.
+  virtual void Key(ui::Key key, bool down) = 0;
+  // One mouse-wheel step of `notches` (positive: away from the user) with the mouse at the point;
+  // answers the object that scrolled, or null.
+  virtual GameObject* Wheel(Vec2 screen, float notches) = 0;
   // False with a reason when the picture cannot be written.
   virtual bool Screenshot(const std::filesystem::path& file, std::string& error) = 0;
   virtual void Pause(bool paused) = 0;

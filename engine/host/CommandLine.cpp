@@ -132,10 +132,10 @@ const std::vector<OptionDefinition>& Table() {
        [](HostOptions& o, const std::string&) { o.headless = true; return std::string(); }},
       {"--automation", nullptr, "read commands on standard input, answer one JSON line each (needs --headless)",
        [](HostOptions& o, const std::string&) { o.automation = true; return std::string(); }},
-      {"--assets-dir", "DIR", "packaged assets (default: assets/ beside the binary)",
+      {"--assets-dir", "DIR", "packaged assets (default: assets/ beside the binary, else ../share/addoncrate from it)",
        [](HostOptions& o, const std::string& v) { return ApplyExistingDir(o.assetsDir, "--assets-dir", v); }},
       {"--data-dir", "DIR", "private persistent storage (default: $XDG_DATA_HOME/addoncrate)", ApplyDataDir},
-      {"--size", "WxH", "screen size in pixels (default: 1080x1920 headless, 540x960 window)", ApplySize},
+      {"--size", "WxH", "screen size in pixels (default: 1080x1920 headless; a window sizes itself to the display)", ApplySize},
       {"--safe-area", "X,Y,W,H", "the screen's safe area in pixels, origin bottom-left (default: the whole screen)",
        ApplySafeArea},
       {"--locale", "CODE", "locale selected at start when none is remembered", ApplyLocale},
@@ -158,6 +158,8 @@ const OptionDefinition* FindOption(const std::string& name) {
 
 std::string FillDefaults(HostOptions& o, bool sizeGiven, bool safeAreaGiven) {
   if (o.automation && !o.headless && !o.help && !o.version) return "--automation needs --headless";
+  o.sizeGiven = sizeGiven;
+  o.safeAreaGiven = safeAreaGiven;
   if (!sizeGiven) {
     o.width = o.headless ? 1080 : 540;
     o.height = o.headless ? 1920 : 960;
@@ -224,7 +226,7 @@ CommandLine::Result CommandLine::Parse(int argc, char** argv) {
   return Parse(args);
 }
 
-std::string CommandLine::VersionText() { return std::string("Addon Crate ") + ADDONCRATE_VERSION; }
+std::string CommandLine::VersionText() { return std::string(ADDONCRATE_NAME " ") + ADDONCRATE_VERSION; }
 
 std::string CommandLine::HelpText() {
   std::string text = VersionText() + "\n\nUsage: addoncrate [options]\n\nOptions:\n";
@@ -242,6 +244,8 @@ std::string CommandLine::HelpText() {
       "  frames N             run N frames\n"
       "  tap PATH             press and release at the centre of the object; answers the receiver\n"
       "  drag PATH DX DY S    press at the centre, move by (DX, DY) pixels over S seconds, release\n"
+      "  key NAME             press and release Escape, BackSpace (both: back), Tab, Return or space\n"
+      "  wheel PATH DY        DY mouse-wheel notches (positive: away from you) over the object\n"
       "  pause 0|1            the pause notification\n"
       "  focus 0|1            the focus notification\n"
       "  tree [PATH]          the scene under PATH (default: every root) as JSON\n"

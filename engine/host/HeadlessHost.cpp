@@ -1,13 +1,6 @@
 #include "engine/host/HeadlessHost.h"
 
-#include <atomic>
-#include <chrono>
-#include <csignal>
-#include <thread>
-
 #include "engine/core/PreferenceStore.h"
-#include "engine/core/Time.h"
-#include "engine/host/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
@@ -15,15 +8,10 @@
 #include "engine/content/DecodeWorker.h"
 #include "engine/net/WebRequestWorker.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/KeyboardNavigation.h"
 #include "engine/ui/RectTransformUtility.h"
 
 namespace engine {
-namespace {
-
-std::atomic<bool> gStopSignal{false};
-extern "C" void OnStopSignal(int) { gStopSignal = true; }
-
-}  // namespace
 
 HeadlessHost::HeadlessHost(const HostOptions& options) : _options(options) { TweenManager::Attach(_pump.Loop()); }
 
@@ -37,6 +25,7 @@ void HeadlessHost::Frame() {
 }
 
 GameObject* HeadlessHost::PointerDown(Vec2 screen) {
+  ui::KeyboardNavigation::Current().ClearFocus();
   auto& events = ui::EventSystem::Current();
   events.PointerDown(kPointerId, screen);
   return events.LastPressTarget();
@@ -50,6 +39,17 @@ GameObject* HeadlessHost::PointerUp(Vec2 screen) {
   Ref<GameObject> receiver(events.LastPressTarget());
   events.PointerUp(kPointerId, screen);
   return receiver.Get();
+}
+
+void HeadlessHost::Key(ui::Key key, bool down) {
+  auto& keys = ui::KeyboardNavigation::Current();
+  if (down) keys.KeyDown(key);
+  else keys.KeyUp(key);
+}
+
+GameObject* HeadlessHost::Wheel(Vec2 screen, float notches) {
+  return ui::EventSystem::Current().Scroll(ui::kMousePointerId, screen,
+                                           Vec2(0.0f, notches * ui::EventSystem::kScrollUnitsPerNotch));
 }
 
 Rect HeadlessHost::ScreenRect(const GameObject& object) const {
@@ -72,17 +72,5 @@ void HeadlessHost::Pause(bool paused) {
 }
 
 void HeadlessHost::Focus(bool focused) { Scene::Main().BroadcastFocus(focused); }
-
-void HeadlessHost::RunUntilStopped() {
-  std::signal(SIGINT, OnStopSignal);
-  std::signal(SIGTERM, OnStopSignal);
-  auto next = std::chrono::steady_clock::now();
-  while (!gStopSignal && !Application::QuitRequested()) {
-    Frame();
-    int fps = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : 60;
-    next += std::chrono::microseconds(1000000 / fps);
-    std::this_thread::sleep_until(next);
-  }
-}
 
 }  // namespace engine

@@ -22,13 +22,12 @@ class HeadlessHost : public AutomationTarget {
   void PointerMove(Vec2 screen) override;
   GameObject* PointerUp(Vec2 screen) override;
   Rect ScreenRect(const GameObject& object) const override;
+  void Key(ui::Key key, bool down) override;
+  GameObject* Wheel(Vec2 screen, float notches) override;
   bool Screenshot(const std::filesystem::path& file, std::string& error) override;
   void Pause(bool paused) override;
   void Focus(bool focused) override;
 
-  // Without automation input: frames paced at the target frame rate until SIGINT or SIGTERM or
-  // Application::Quit.
-  void RunUntilStopped();
   // Frees the renderer (before SDL closes).
   void ReleaseRenderer() { _renderer.reset(); }
 

@@ -16,7 +16,9 @@ struct HostOptions {
   std::filesystem::path dataDir;
   int width = 0;   // screen size in pixels
   int height = 0;
+  bool sizeGiven = false;  // --size was on the line (else the window finds its own size)
   Rect safeArea;   // pixels, origin bottom-left; the whole screen unless --safe-area
+  bool safeAreaGiven = false;
   std::string locale;                 // empty: none asked for
   std::optional<uint64_t> seed;       // empty: seeded from the clock
   std::filesystem::path adsSimFile;   // empty: the simulators' built-in defaults

@@ -17,6 +17,7 @@
 #include "engine/core/Random.h"
 #include "engine/host/Application.h"
 #include "engine/host/AutomationState.h"
+#include "engine/host/CommandLine.h"
 #include "engine/host/Screen.h"
 #include "engine/runtime/FramePump.h"
 #include "engine/text/FontCache.h"
@@ -38,7 +39,10 @@ bool HostServices::Start(const HostOptions& options) {
 
   _memory = std::make_shared<MemoryLogSink>();
   Log::AddSink(_memory);
-  _file = std::make_shared<FileLogSink>((options.dataDir / "addoncrate.log").string());
+  // The log is state, not data: it lives apart from the save file and keeps to a bounded size.
+  std::filesystem::path logDir = Paths::DefaultStateDir();
+  std::filesystem::create_directories(logDir, ec);
+  _file = std::make_shared<FileLogSink>((logDir / "addoncrate.log").string());
   Log::AddSink(_file);
 
   uint64_t seed = options.seed ? *options.seed
@@ -61,9 +65,12 @@ bool HostServices::Start(const HostOptions& options) {
     }));
   }
   _started = true;
-  Log::Plain("Addon Crate " ADDONCRATE_VERSION " started (" + std::string(options.headless ? "headless" : "window") +
-             ", " + std::to_string(options.width) + "x" + std::to_string(options.height) + ", seed " +
-             std::to_string(seed) + ")");
+  // A window without --size finds its own size; it logs it once it has one.
+  std::string size = options.headless || options.sizeGiven
+                         ? ", " + std::to_string(options.width) + "x" + std::to_string(options.height)
+                         : std::string();
+  Log::Plain(CommandLine::VersionText() + " started (" + std::string(options.headless ? "headless" : "window") + size +
+             ", seed " + std::to_string(seed) + ")");
   return true;
 }
 
@@ -87,7 +94,7 @@ void HostServices::Shutdown() {
   if (TTF_WasInit()) TTF_Quit();
   AudioOutput::SetMain(nullptr);
   SDL_Quit();
-  Log::Plain("Addon Crate stopped");
+  Log::Plain(ADDONCRATE_NAME " stopped");
   Log::RemoveSink(_file);
   Log::RemoveSink(_memory);
   _file.reset();

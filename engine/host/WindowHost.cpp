@@ -1,12 +1,16 @@
 #include "engine/host/WindowHost.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/host/Application.h"
 #include "engine/host/Screen.h"
@@ -16,32 +20,59 @@
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {
+namespace {
+
+std::vector<WindowPlacement::Area> UsableDisplays() {
+  std::vector<WindowPlacement::Area> areas;
+  int count = SDL_GetNumVideoDisplays();
+  for (int i = 0; i < count; ++i) {
+    SDL_Rect r{};
+    if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0) areas.push_back({r.x, r.y, r.w, r.h});
+  }
+  return areas;
+}
+
+std::optional<ui::Key> KeyOf(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return ui::Key::Escape;
+    case SDLK_BACKSPACE: return ui::Key::BackSpace;
+    case SDLK_TAB: return ui::Key::Tab;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return ui::Key::Return;
+    case SDLK_SPACE: return ui::Key::Space;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
 
 WindowHost::WindowHost(const HostOptions& options) : _options(options), _loop(_clock) {
   // Touches arrive as finger events; the mouse events SDL would make from them are ignored, and
   // the mouse must not make touches.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  _window = SDL_CreateWindow("Addon Crate", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                             options.height, SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
+  WindowPlacement place = Placement();
+  _window = SDL_CreateWindow(ADDONCRATE_NAME, place.x, place.y, place.width, place.height,
+                             SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!_window) throw std::runtime_error(std::string("Cannot open the window: ") + SDL_GetError());
+  ApplyIcon();
   try {
     _renderer = std::make_unique<SceneRenderer>(std::make_unique<WindowRenderTarget>(_window));
   } catch (...) {
     SDL_DestroyWindow(_window);
     throw;
   }
-  _pixelRatio = static_cast<float>(_renderer->Target().Width()) / static_cast<float>(std::max(options.width, 1));
-  Rect safe = options.safeArea;
-  Screen::Set(_renderer->Target().Width(), _renderer->Target().Height(),
-              Rect(safe.x * _pixelRatio, safe.y * _pixelRatio, safe.width * _pixelRatio, safe.height * _pixelRatio),
-              Screen::kDefaultDpi * _pixelRatio);
+  SDL_ShowWindow(_window);
+  // After showing: on X11 the window's size hints are written anew when it is mapped.
+  SDL_SetWindowMinimumSize(_window, WindowPlacement::kMinWidth, WindowPlacement::kMinHeight);
+  UpdateScreen();
   // The window shows the background at once, before the scene is built and its pictures and fonts
   // load; the first frame of the scene follows on the first tick.
   _renderer->Painter().BeginFrame(_renderer->clearColor);
   _renderer->Present();
   Log::Plain("First frame presented");
-  _loop.processInput = [this] { DispatchPointers(); };
+  _loop.processInput = [this] { DispatchInput(); };
   TweenManager::Attach(_loop);
   _loop.render = [this] {
     if (_minimised) return;
@@ -53,14 +84,68 @@ WindowHost::WindowHost(const HostOptions& options) : _options(options), _loop(_c
     }
     _redraw = false;
   };
-  Log::Plain(std::string("Window ") + std::to_string(options.width) + "x" + std::to_string(options.height) +
-             ", drawing " + std::to_string(PixelWidth()) + "x" + std::to_string(PixelHeight()) +
+  Log::Plain("Window " + std::to_string(place.width) + "x" + std::to_string(place.height) + ", drawing " +
+             std::to_string(PixelWidth()) + "x" + std::to_string(PixelHeight()) +
              (static_cast<WindowRenderTarget&>(_renderer->Target()).IsSoftware() ? " in software" : " accelerated"));
 }
 
 WindowHost::~WindowHost() {
   _renderer.reset();
   if (_window) SDL_DestroyWindow(_window);
+}
+
+WindowPlacement WindowHost::Placement() const {
+  std::vector<WindowPlacement::Area> displays = UsableDisplays();
+  WindowPlacement::Area primary = displays.empty() ? WindowPlacement::Area{0, 0, 1024, 768} : displays.front();
+  if (_options.sizeGiven) {
+    WindowPlacement p{0, 0, _options.width, _options.height};
+    p.x = primary.x + (primary.width - p.width) / 2;
+    p.y = primary.y + (primary.height - p.height) / 2;
+    return p;
+  }
+  if (auto remembered = WindowPlacement::Remembered(PreferenceStore::Main(), displays)) return *remembered;
+  return WindowPlacement::Default(primary);
+}
+
+void WindowHost::ApplyIcon() {
+  std::filesystem::path file = Paths::IconFile(128);
+  if (file.empty()) {
+    Log::Plain("No window icon found beside the assets");
+    return;
+  }
+  if (SDL_Surface* icon = IMG_Load(file.c_str())) {
+    SDL_SetWindowIcon(_window, icon);
+    SDL_FreeSurface(icon);
+  } else {
+    Log::Warning("Cannot read the window icon " + file.string() + ": " + IMG_GetError());
+  }
+}
+
+void WindowHost::UpdateScreen() {
+  static_cast<WindowRenderTarget&>(_renderer->Target()).RefreshSize();
+  int w = 1, h = 1;
+  SDL_GetWindowSize(_window, &w, &h);
+  int pw = PixelWidth(), ph = PixelHeight();
+  _pixelRatio = static_cast<float>(pw) / static_cast<float>(std::max(w, 1));
+  Rect safe(0, 0, static_cast<float>(pw), static_cast<float>(ph));
+  if (_options.safeAreaGiven) {
+    // --safe-area is given for the --size screen; a resized window keeps its proportions.
+    float sx = static_cast<float>(pw) / static_cast<float>(std::max(_options.width, 1));
+    float sy = static_cast<float>(ph) / static_cast<float>(std::max(_options.height, 1));
+    Rect s = _options.safeArea;
+    safe = Rect(s.x * sx, s.y * sy, s.width * sx, s.height * sy);
+  }
+  Screen::Set(pw, ph, safe, Screen::kDefaultDpi * _pixelRatio);
+}
+
+void WindowHost::RememberPlacement() {
+  // Only a window the user placed: a maximised or minimised one would come back wrong.
+  Uint32 flags = SDL_GetWindowFlags(_window);
+  if (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) return;
+  WindowPlacement p;
+  SDL_GetWindowPosition(_window, &p.x, &p.y);
+  SDL_GetWindowSize(_window, &p.width, &p.height);
+  p.Remember(PreferenceStore::Main());
 }
 
 Vec2 WindowHost::FromWindow(float x, float y) const {
@@ -111,6 +196,13 @@ void WindowHost::HandleWindowEvent(const SDL_WindowEvent& event) {
       Scene::Main().BroadcastPause(false);
       Scene::Main().BroadcastFocus(true);
       break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      UpdateScreen();
+      RememberPlacement();
+      break;
+    case SDL_WINDOWEVENT_MOVED:
+      RememberPlacement();
+      break;
     case SDL_WINDOWEVENT_CLOSE:
       _quit = true;
       break;
@@ -119,35 +211,58 @@ void WindowHost::HandleWindowEvent(const SDL_WindowEvent& event) {
   }
 }
 
+void WindowHost::HandleKey(const SDL_KeyboardEvent& event) {
+  auto key = KeyOf(event.keysym.sym);
+  // Tab walks on while held (key repeat); the others press once per key press.
+  if (!key || (event.repeat && *key != ui::Key::Tab)) return;
+  bool down = event.type == SDL_KEYDOWN;
+  InputEvent e;
+  e.kind = down ? InputEvent::KeyDown : InputEvent::KeyUp;
+  e.key = *key;
+  e.shift = (event.keysym.mod & KMOD_SHIFT) != 0;
+  _pending.push_back(e);
+}
+
 void WindowHost::PollEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     switch (event.type) {
       case SDL_QUIT: _quit = true; break;
       case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: HandleKey(event.key); break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
-        _pending.push_back({event.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Down : PointerEvent::Up,
-                            ui::kMousePointerId,
-                            FromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y))});
+        _pending.push_back(
+            InputEvent::Pointer(event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Down : InputEvent::Up, ui::kMousePointerId,
+                                FromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y))));
         break;
       case SDL_MOUSEMOTION:
         if (event.motion.which == SDL_TOUCH_MOUSEID) break;
-        _pending.push_back({PointerEvent::Move, ui::kMousePointerId,
-                            FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y))});
+        _mouse = FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+        _pending.push_back(InputEvent::Pointer(InputEvent::Move, ui::kMousePointerId, _mouse));
         break;
+      case SDL_MOUSEWHEEL: {
+        if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+        // Touchpads report fractions of a notch; "natural scrolling" flips the direction.
+        float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        InputEvent e = InputEvent::Pointer(InputEvent::Wheel, ui::kMousePointerId, _mouse);
+        e.scroll = Vec2(event.wheel.preciseX * flip, event.wheel.preciseY * flip);
+        _pending.push_back(e);
+        break;
+      }
       case SDL_FINGERDOWN:
-        _pending.push_back({PointerEvent::Down, TouchId(event.tfinger.fingerId, false),
-                            FromTouch(event.tfinger.x, event.tfinger.y)});
+        _pending.push_back(InputEvent::Pointer(InputEvent::Down, TouchId(event.tfinger.fingerId, false),
+                                               FromTouch(event.tfinger.x, event.tfinger.y)));
         break;
       case SDL_FINGERMOTION:
-        _pending.push_back({PointerEvent::Move, TouchId(event.tfinger.fingerId, false),
-                            FromTouch(event.tfinger.x, event.tfinger.y)});
+        _pending.push_back(InputEvent::Pointer(InputEvent::Move, TouchId(event.tfinger.fingerId, false),
+                                               FromTouch(event.tfinger.x, event.tfinger.y)));
         break;
       case SDL_FINGERUP:
-        _pending.push_back({PointerEvent::Up, TouchId(event.tfinger.fingerId, true),
-                            FromTouch(event.tfinger.x, event.tfinger.y)});
+        _pending.push_back(InputEvent::Pointer(InputEvent::Up, TouchId(event.tfinger.fingerId, true),
+                                               FromTouch(event.tfinger.x, event.tfinger.y)));
         break;
       default:
         break;
@@ -155,15 +270,25 @@ void WindowHost::PollEvents() {
   }
 }
 
-void WindowHost::DispatchPointers() {
+void WindowHost::DispatchInput() {
   auto& events = ui::EventSystem::Current();
-  std::vector<PointerEvent> batch;
+  auto& keys = ui::KeyboardNavigation::Current();
+  std::vector<InputEvent> batch;
   batch.swap(_pending);
-  for (const PointerEvent& e : batch) {
+  for (const InputEvent& e : batch) {
     switch (e.kind) {
-      case PointerEvent::Down: events.PointerDown(e.pointerId, e.position); break;
-      case PointerEvent::Move: events.PointerMove(e.pointerId, e.position); break;
-      case PointerEvent::Up: events.PointerUp(e.pointerId, e.position); break;
+      case InputEvent::Down:
+        keys.ClearFocus();
+        events.PointerDown(e.pointerId, e.position);
+        break;
+      case InputEvent::Move: events.PointerMove(e.pointerId, e.position); break;
+      case InputEvent::Up: events.PointerUp(e.pointerId, e.position); break;
+      case InputEvent::Wheel:
+        // The screen's x axis is the wheel's: a tilt or swipe to the right looks further right.
+        events.Scroll(e.pointerId, e.position, e.scroll * ui::EventSystem::kScrollUnitsPerNotch);
+        break;
+      case InputEvent::KeyDown: keys.KeyDown(e.key, e.shift); break;
+      case InputEvent::KeyUp: keys.KeyUp(e.key); break;
     }
   }
 }
@@ -184,6 +309,7 @@ void WindowHost::Run() {
     if (next < now - milliseconds(100)) next = now;  // after a stall, do not race to catch up
     std::this_thread::sleep_until(next);
   }
+  RememberPlacement();
 }
 
 }  // namespace engine

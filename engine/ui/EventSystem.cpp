@@ -210,15 +210,17 @@ void EventSystem::Release(PointerEventData& data, GameObject* hit, bool allowCli
   data.pointerDrag = nullptr;
 }
 
-void EventSystem::Scroll(int pointerId, Vec2 position, Vec2 delta) {
+GameObject* EventSystem::Scroll(int pointerId, Vec2 position, Vec2 delta) {
   PointerEventData& data = Data(pointerId);
   data.delta = position - data.position;
   data.position = position;
   data.scrollDelta = delta;
   GameObject* hit = Raycast(position);
   data.pointerCurrentRaycast = hit;
-  ExecuteHierarchy<IScrollHandler>(hit, [&](IScrollHandler& h) { h.OnScroll(data); });
+  if (pointerId == kMousePointerId) HandleEnterExit(data, hit);
+  GameObject* receiver = ExecuteHierarchy<IScrollHandler>(hit, [&](IScrollHandler& h) { h.OnScroll(data); });
   data.scrollDelta = {0.0f, 0.0f};
+  return receiver;
 }
 
 void EventSystem::CancelAll() {

@@ -24,6 +24,9 @@ namespace engine::ui {
 // non-interactable canvas group still receive events and ignore them.
 class EventSystem {
  public:
+  // Scroll units of one notch of a mouse wheel.
+  static constexpr float kScrollUnitsPerNotch = 160.0f;
+
   static EventSystem& Current();
 
   int pixelDragThreshold = 10;
@@ -31,8 +34,12 @@ class EventSystem {
   void PointerDown(int pointerId, Vec2 screenPosition, PointerButton button = PointerButton::Left);
   void PointerMove(int pointerId, Vec2 screenPosition);
   void PointerUp(int pointerId, Vec2 screenPosition);
-  // Mouse wheel or trackpad: `delta` in scroll units (positive y: content moves down, as a wheel up).
-  void Scroll(int pointerId, Vec2 screenPosition, Vec2 delta);
+  // Mouse wheel or trackpad: `delta` in scroll units (canvas units of the scrolled content) of where
+  // the view looks next: positive x further right, positive y further up (a wheel turned away from
+  // the user, which moves the content down). Goes to the first scroll handler above the hit; the
+  // pointer also enters what it is over, as the mouse does.
+  // Answers the object whose handler took the scroll, or null.
+  GameObject* Scroll(int pointerId, Vec2 screenPosition, Vec2 delta);
   // Ends every press as if released off-target: up and end-drag, no click, exits (focus loss).
   void CancelAll();
 

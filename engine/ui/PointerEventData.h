@@ -11,6 +11,8 @@ enum class PointerButton { Left, Right, Middle };
 
 // The mouse's pointer id; touches use 0, 1, ...
 constexpr int kMousePointerId = -1;
+// The presses the keyboard makes on a button (back, Enter and Space on the focused one).
+constexpr int kKeyboardPointerId = -2;
 
 // The state of one pointer as the event system hands it to handlers. Positions and deltas are in
 // screen pixels, origin bottom-left, y up.

@@ -205,16 +205,20 @@ void ScrollRect::OnScroll(PointerEventData& eventData) {
   if (!c) return;
   EnsureLayoutHasRebuilt();
   UpdateBounds();
-  Vec2 delta = eventData.scrollDelta;
-  delta.y *= -1.0f;
+  // The delta says where the view looks next: x > 0 further right, y > 0 further up (a wheel
+  // turned away from the user). A view with one axis takes the other axis's turn as its own, a
+  // wheel turned towards the user looking down a list or on to the right of a row.
+  Vec2 look = eventData.scrollDelta;
   if (vertical && !horizontal) {
-    if (std::fabs(delta.x) > std::fabs(delta.y)) delta.y = delta.x;
-    delta.x = 0.0f;
+    if (std::fabs(look.x) > std::fabs(look.y)) look.y = -look.x;
+    look.x = 0.0f;
   }
   if (horizontal && !vertical) {
-    if (std::fabs(delta.y) > std::fabs(delta.x)) delta.x = delta.y;
-    delta.y = 0.0f;
+    if (std::fabs(look.y) > std::fabs(look.x)) look.x = -look.y;
+    look.y = 0.0f;
   }
+  // The content moves the other way.
+  Vec2 delta{-look.x, -look.y};
   if (eventData.IsScrolling()) _scrolling = true;
   Vec2 position = c->anchoredPosition + delta * scrollSensitivity;
   if (movementType == MovementType::Clamped) position += CalculateOffset(position - c->anchoredPosition);

@@ -104,4 +104,18 @@ TEST_F(ImageWidgetsTest, ALinkedStripHandsAMainlyVerticalSwipeToTheList) {
     EXPECT_EQ(linked->NowDragging(), app::NowScrollRectDragging::Undetected);
     EXPECT_FALSE(listScroll->IsDragging());
   }
+
+  // The wheel follows the same rule: a turn along the list's axis scrolls the list, a sideways
+  // swipe of the touchpad the strip.
+  engine::Vec2 listAt = listContent->Transform().anchoredPosition;
+  engine::Vec2 stripAt = stripContent->Transform().anchoredPosition;
+  engine::ui::PointerEventData wheel;
+  wheel.scrollDelta = {0.0f, -160.0f};
+  linked->OnScroll(wheel);
+  EXPECT_EQ(listContent->Transform().anchoredPosition.y, listAt.y + 160.0f) << "looking down moves the list up";
+  EXPECT_EQ(stripContent->Transform().anchoredPosition, stripAt);
+  wheel.scrollDelta = {100.0f, 0.0f};
+  linked->OnScroll(wheel);
+  EXPECT_EQ(stripContent->Transform().anchoredPosition.x, stripAt.x - 100.0f) << "looking right moves the strip left";
+  EXPECT_EQ(listContent->Transform().anchoredPosition.y, listAt.y + 160.0f);
 }

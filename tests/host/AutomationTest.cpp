@@ -51,6 +51,8 @@ class Session {
  public:
   explicit Session(std::vector<std::string> extra = {}) : data(MakeTempDir("data")), assets(MakeTempDir("assets")) {
     WriteClick(assets / "test-click.wav");
+    // The log goes to the state folder: each session keeps its own.
+    setenv("XDG_STATE_HOME", (data / "state").c_str(), 1);
     std::vector<std::string> args = {"--headless", "--automation", "--data-dir", data.string(), "--assets-dir",
                                      assets.string(), "--seed", "7"};
     args.insert(args.end(), extra.begin(), extra.end());
@@ -171,7 +173,7 @@ TEST(Automation, DrivesTheSceneThroughEveryCommand) {
   EXPECT_EQ(s.Ok("quit"), json({{"ok", true}}));
   EXPECT_EQ(s.child->Wait(), 0);
   EXPECT_TRUE(fs::exists(s.data / "prefs.json"));        // saved on quit
-  EXPECT_TRUE(fs::file_size(s.data / "addoncrate.log") > 0);  // the log file in the data dir
+  EXPECT_TRUE(fs::file_size(s.data / "state" / "addoncrate" / "addoncrate.log") > 0);  // the log in the state folder
 }
 
 TEST(Automation, RefusesWhatItCannotCarryOutAndChangesNothing) {
@@ -202,6 +204,11 @@ TEST(Automation, RefusesWhatItCannotCarryOutAndChangesNothing) {
       {"screenshot /no/such/folder/x.png", "no such folder"},
       {"screenshot /dev/full", "/dev/full is not a regular file"},
       {"screenshot /tmp", "/tmp is not a regular file"},
+      {"key", "usage: key"},
+      {"key Enter", "usage: key"},
+      {"wheel //testButton", "usage: wheel"},
+      {"wheel //testButton up", "DY must be a number"},
+      {"wheel //nothing 1", "no active object"},
   };
   for (const Case& c : cases) {
     std::string error = s.Error(c.command);
@@ -213,6 +220,36 @@ TEST(Automation, RefusesWhatItCannotCarryOutAndChangesNothing) {
   s.child->CloseInput();
   EXPECT_EQ(s.child->Wait(), 0);
   EXPECT_TRUE(fs::exists(s.data / "prefs.json"));
+}
+
+TEST(Automation, TheKeyboardFocusesAndPressesButtonsAndBackNeedsATarget) {
+  Session s;
+  EXPECT_EQ(s.Ok("find focusOutline")["paths"].size(), 0u) << "no focus shown before Tab";
+  s.Ok("key Return");
+  s.Ok("frames 1");
+  EXPECT_EQ(s.Ok("tree //statusText/text")["tree"]["text"], "Taps: 0") << "Return without a focus does nothing";
+
+  s.Ok("key Tab");
+  s.Ok("frames 1");
+  json outline = s.Ok("tree //focusOutline")["tree"]["rect"];
+  json button = s.Ok("tree //testButton")["tree"]["rect"];
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_LT(outline[i].get<double>(), button[i].get<double>()) << "the outline surrounds the button";
+    EXPECT_GT(outline[i].get<double>() + outline[i + 2].get<double>(), button[i].get<double>() + button[i + 2].get<double>());
+  }
+  for (const char* key : {"Return", "space"}) s.Ok(std::string("key ") + key);
+  EXPECT_EQ(s.Ok("tree //statusText/text")["tree"]["text"], "Taps: 2") << "Return and space press the focused button";
+  // The stand-in scene names nothing as back: Escape and BackSpace do nothing.
+  for (const char* key : {"Escape", "BackSpace"}) s.Ok(std::string("key ") + key);
+  EXPECT_EQ(s.Ok("tree //statusText/text")["tree"]["text"], "Taps: 2");
+
+  // A wheel over a button without a scroll view scrolls nothing; a touch hides the focus.
+  EXPECT_EQ(s.Ok("wheel //testButton 2")["hit"], nullptr);
+  s.Ok("tap //titleText");
+  s.Ok("frames 1");
+  EXPECT_EQ(s.Ok("find focusOutline")["paths"].size(), 0u);
+  s.Ok("key Return");
+  EXPECT_EQ(s.Ok("tree //statusText/text")["tree"]["text"], "Taps: 2");
 }
 
 TEST(Automation, ScreenSizeScalesTheCanvas) {
@@ -231,13 +268,19 @@ TEST(CommandLineOfTheBinary, VersionHelpAndBadOptions) {
   EXPECT_EQ(RunToEnd(ADDONCRATE_BINARY, {"--help"}, &out, &err), 0);
   EXPECT_NE(out.find("--safe-area X,Y,W,H"), std::string::npos);
 
-  const std::vector<std::vector<std::string>> bad = {
-      {"--frobnicate"}, {"--headless", "--size", "0x0"}, {"--seed"}, {"--headless", "--automation", "extra"}};
+  const std::vector<std::vector<std::string>> bad = {{"--frobnicate"},
+                                                     {"--headless", "--size", "0x0"},
+                                                     {"--seed"},
+                                                     {"--headless", "--automation", "extra"},
+                                                     {"--headless"}};
   for (const auto& args : bad) {
     EXPECT_EQ(RunToEnd(ADDONCRATE_BINARY, args, &out, &err), 2) << args[0];
     EXPECT_NE(err.find("addoncrate: "), std::string::npos) << err;
     EXPECT_EQ(out, "");
   }
+  // Without commands a headless run could only sit there: it says what to add.
+  RunToEnd(ADDONCRATE_BINARY, {"--headless"}, &out, &err);
+  EXPECT_NE(err.find("add --automation"), std::string::npos) << err;
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ TEST(CommandLine, DefaultsFollowTheMode) {
   EXPECT_EQ(window.options.opener, "xdg-open");
   EXPECT_FALSE(window.options.seed.has_value());
   EXPECT_FALSE(window.options.dataDir.empty());
+  EXPECT_FALSE(window.options.sizeGiven) << "the window then sizes itself to the display";
 
   auto headless = Parse({"--headless", "--automation"});
   ASSERT_TRUE(headless.ok()) << headless.error;
@@ -44,6 +45,8 @@ TEST(CommandLine, ReadsEveryValue) {
   EXPECT_EQ(r.options.width, 720);
   EXPECT_EQ(r.options.height, 1280);
   EXPECT_EQ(r.options.safeArea, Rect(0, 80, 720, 1100));  // checked against the size given after it
+  EXPECT_TRUE(r.options.sizeGiven);
+  EXPECT_TRUE(r.options.safeAreaGiven);
   EXPECT_EQ(r.options.locale, "pt-BR");
   EXPECT_EQ(r.options.seed, 18446744073709551615ull);
   EXPECT_EQ(r.options.opener, "/bin/true");
