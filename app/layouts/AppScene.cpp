@@ -4,7 +4,7 @@
 
 #include "app/core/AppConfig.h"
 #include "app/core/ApplicationService.h"
-#include "app/core/MainInstaller.h"
+#include "app/layouts/MainInstaller.h"
 #include "app/core/RootCanvas.h"
 #include "app/core/ScreenController.h"
 #include "app/layouts/InstructionScreenLayout.h"

@@ -14,7 +14,7 @@
 #include "engine/host/CommandLine.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/HostMessageBox.h"
-#include "engine/host/HostRoot.h"
+#include "engine/ui/HostRoot.h"
 #include "engine/host/HostServices.h"
 #include "engine/host/HostShareNotice.h"
 #include "engine/host/WindowHost.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
-#include "engine/host/HostRoot.h"
+#include "engine/ui/HostRoot.h"
 #include "engine/host/java/DesktopActivity.h"
-#include "engine/sdk/SdkWidgets.h"
+#include "engine/ui/SdkWidgets.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace engine {

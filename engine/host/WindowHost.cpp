@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/host/Application.h"
-#include "engine/host/Screen.h"
+#include "engine/gfx/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"

@@ -1,8 +1,8 @@
 #include "engine/sdk/BannerAdObject.h"
 
-#include "engine/host/HostRoot.h"
-#include "engine/host/Screen.h"
-#include "engine/sdk/SdkWidgets.h"
+#include "engine/ui/HostRoot.h"
+#include "engine/gfx/Screen.h"
+#include "engine/ui/SdkWidgets.h"
 
 namespace engine::sdk {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/host/HostRoot.h"
-#include "engine/sdk/SdkWidgets.h"
+#include "engine/ui/HostRoot.h"
+#include "engine/ui/SdkWidgets.h"
 
 namespace engine::sdk {
 

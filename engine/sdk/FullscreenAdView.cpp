@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
-#include "engine/host/HostRoot.h"
+#include "engine/ui/HostRoot.h"
 #include "engine/scene/GameObject.h"
-#include "engine/sdk/SdkWidgets.h"
+#include "engine/ui/SdkWidgets.h"
 
 namespace engine::sdk {
 namespace {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "support/TempFiles.h"
-#include "app/addons/AdRequests.h"
+#include "app/ads/AdRequests.h"
 #include "app/addons/AndroidContentOpenerWrapper.h"
 #include "app/addons/NativeMessageBoxWrapper.h"
 #include "app/core/IScreenController.h"
@@ -28,7 +28,7 @@
 #include "engine/core/PreferenceStore.h"
 #include "engine/di/DiContainer.h"
 #include "engine/host/HostRecord.h"
-#include "engine/host/Screen.h"
+#include "engine/gfx/Screen.h"
 #include "engine/host/java/DesktopJavaPlatform.h"
 #include "engine/host/java/JavaBridge.h"
 #include "engine/host/java/UrlOpener.h"

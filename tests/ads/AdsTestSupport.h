@@ -13,7 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/PreferenceStore.h"
-#include "engine/host/Screen.h"
+#include "engine/gfx/Screen.h"
 #include "engine/runtime/FramePump.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectPath.h"

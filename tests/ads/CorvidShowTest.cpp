@@ -1,5 +1,5 @@
 #include "engine/core/Time.h"
-#include "engine/host/HostRoot.h"
+#include "engine/ui/HostRoot.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"

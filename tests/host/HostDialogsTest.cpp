@@ -4,9 +4,9 @@
 
 #include "engine/core/Time.h"
 #include "engine/host/HostMessageBox.h"
-#include "engine/host/HostRoot.h"
+#include "engine/ui/HostRoot.h"
 #include "engine/host/HostShareNotice.h"
-#include "engine/host/Screen.h"
+#include "engine/gfx/Screen.h"
 #include "engine/host/java/DesktopJavaPlatform.h"
 #include "engine/host/java/DesktopMessageBox.h"
 #include "engine/host/java/JavaBridge.h"

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/host/Screen.h"
+#include "engine/gfx/Screen.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/runtime/FramePump.h"
 #include "engine/scene/GameObject.h"

@@ -8,7 +8,7 @@
 #include "app/systems/AudioSystem.h"
 #include "app/systems/ButtonSounds.h"
 #include "engine/async/Scheduler.h"
-#include "engine/host/Screen.h"
+#include "engine/gfx/Screen.h"
 #include "engine/runtime/FramePump.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/host/Screen.h"
+#include "engine/gfx/Screen.h"
 #include "engine/runtime/FramePump.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"

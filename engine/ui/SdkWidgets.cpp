@@ -1,4 +1,4 @@
-#include "engine/sdk/SdkWidgets.h"
+#include "engine/ui/SdkWidgets.h"
 
 #include <filesystem>
 

@@ -1,4 +1,4 @@
-#include "engine/host/HostRoot.h"
+#include "engine/ui/HostRoot.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"

@@ -1,4 +1,4 @@
-#include "app/core/MainInstaller.h"
+#include "app/layouts/MainInstaller.h"
 
 #include "app/addons/AddonProvider.h"
 #include "app/core/ApplicationService.h"

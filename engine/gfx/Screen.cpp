@@ -1,4 +1,4 @@
-#include "engine/host/Screen.h"
+#include "engine/gfx/Screen.h"
 
 namespace engine {
 namespace {

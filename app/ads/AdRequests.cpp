@@ -1,4 +1,4 @@
-#include "app/addons/AdRequests.h"
+#include "app/ads/AdRequests.h"
 
 #include <memory>
 #include <utility>
