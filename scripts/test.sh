@@ -12,7 +12,7 @@ scripts/setup.sh default asan
 ctest --preset default
 ctest --preset asan
 
-threaded=(test_net test_content test_ads test_loading)
+threaded=(test_engine_net test_engine_content test_app_ads test_engine_sdk test_app_loading)
 cmake --preset tsan >/dev/null
 cmake --build --preset tsan -j "$(nproc)" --target "${threaded[@]}"
 for program in "${threaded[@]}"; do
