@@ -10,13 +10,34 @@
 #include "app/systems/AudioSystem.h"
 #include "app/systems/DataPersistenceManager.h"
 #include "app/ads/AdsController.h"
+#include "app/screens/MainMenu/MainMenuScreenModel.h"
+#include "app/screens/StartGame/StartGameScreenModel.h"
+#include "app/screens/Instructions/InstructionScreenModel.h"
+#include "app/screens/Settings/SettingsScreenModel.h"
+#include "app/screens/PrivacyPolicy/PrivacyPolicyScreenModel.h"
+#include "app/addons/AddonList/AddonListScreenModel.h"
+#include "app/addons/AddonPage/AddonScreenModel.h"
+#include "app/addons/OpenAddon/OpenAddonScreenModel.h"
 
 namespace app {
+
+ScreenTypeMapper::TypeTable MainInstaller::ScreenModelTypes() {
+  return {
+      {ScreenModelMap::StartGame, typeid(StartGameScreenModel)},
+      {ScreenModelMap::MainMenu, typeid(MainMenuScreenModel)},
+      {ScreenModelMap::Instructions, typeid(InstructionScreenModel)},
+      {ScreenModelMap::Settings, typeid(SettingsScreenModel)},
+      {ScreenModelMap::PrivacyPolicy, typeid(PrivacyPolicyScreenModel)},
+      {ScreenModelMap::AddonsList, typeid(AddonListScreenModel)},
+      {ScreenModelMap::AddonPage, typeid(AddonScreenModel)},
+      {ScreenModelMap::OpenAddonPage, typeid(OpenAddonScreenModel)},
+  };
+}
 
 void MainInstaller::InstallBindings(engine::DiContainer& container) {
   container.Bind<ScreenController>().FromInstance(screenController).As<IScreenController>().NonLazy();
   container.Bind<ScreenTypeMapper>()
-      .AsSingle([](engine::DiContainer& c) { return std::make_shared<ScreenTypeMapper>(&c); })
+      .AsSingle([](engine::DiContainer& c) { return std::make_shared<ScreenTypeMapper>(&c, ScreenModelTypes()); })
       .NonLazy();
   if (mainCamera) container.Bind<engine::GameObject>().FromInstance(mainCamera);
   container.Bind<RootCanvas>().FromInstance(rootCanvas);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/core/ScreenInstaller.h"
+#include "app/core/ScreenTypeMapper.h"
 #include "engine/di/DiContainer.h"
 #include "engine/scene/Component.h"
 
@@ -35,6 +36,9 @@ class MainInstaller : public engine::Component {
   std::function<AddonVersionsPopup*(engine::GameObject*)> addonVersionsPopup;
   std::function<AdsDialogBoxPopup*(engine::GameObject*)> adsDialogBoxPopup;
   std::function<LoadingQuitDialogPopup*(engine::GameObject*)> loadingQuitDialogPopup;
+
+  // Which model each screen value builds.
+  static ScreenTypeMapper::TypeTable ScreenModelTypes();
 
   void InstallBindings(engine::DiContainer& container);
   // Installs everything, resolves the eager bindings and injects the scene's components.

@@ -13,6 +13,7 @@
 #include "app/core/ScreenController.h"
 #include "engine/content/DecodeWorker.h"
 #include "app/core/ScreenTypeMapper.h"
+#include "app/layouts/MainInstaller.h"
 #include "app/layouts/AddonCardLayout.h"
 #include "app/layouts/AddonListScreenLayout.h"
 #include "app/layouts/AddonScreenLayout.h"
@@ -93,7 +94,7 @@ class ScreenFixture : public RoadFixture {
     controller = services->AddComponent<TestScreenController>();
     container.Bind<app::ScreenController>().FromInstance(controller).As<app::IScreenController>();
     container.Bind<app::ScreenTypeMapper>().AsSingle(
-        [](engine::DiContainer& c) { return std::make_shared<app::ScreenTypeMapper>(&c); });
+        [](engine::DiContainer& c) { return std::make_shared<app::ScreenTypeMapper>(&c, app::MainInstaller::ScreenModelTypes()); });
     container.Bind<app::AddonProvider>().AsSingle(
         [](engine::DiContainer&) { return std::make_shared<app::AddonProvider>(); });
     container.Bind<app::PopupHub>().FromInstance(popupHub);

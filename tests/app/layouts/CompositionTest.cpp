@@ -2,6 +2,7 @@
 
 #include "app/core/RootCanvas.h"
 #include "app/core/ScreenTypeMapper.h"
+#include "app/layouts/MainInstaller.h"
 #include "app/layouts/MainMenuScreenLayout.h"
 #include "app/layouts/StartGameScreenLayout.h"
 #include "app/screens/MainMenu/MainMenuScreenInstaller.h"
@@ -59,7 +60,7 @@ struct Composition : ::testing::Test {
 }  // namespace
 
 TEST_F(Composition, TwoVisitsBuildTwoScreensWithFreshViewCopiesUnderTheSafeZone) {
-  ScreenTypeMapper mapper(&container);
+  ScreenTypeMapper mapper(&container, MainInstaller::ScreenModelTypes());
   auto first = std::dynamic_pointer_cast<MainMenuScreenModel>(mapper.Resolve(ScreenModelMap::MainMenu));
   auto second = std::dynamic_pointer_cast<MainMenuScreenModel>(mapper.Resolve(ScreenModelMap::MainMenu));
   ASSERT_TRUE(first && second);
@@ -75,12 +76,12 @@ TEST_F(Composition, StartModelsShareTheOneSceneView) {
   auto second = container.Resolve<StartGameScreenPresenter>();
   EXPECT_NE(first, second);
   EXPECT_EQ(saveZone->GetComponentsInChildren<StartGameScreenView>(true).size(), 1u);
-  ScreenTypeMapper mapper(&container);
+  ScreenTypeMapper mapper(&container, MainInstaller::ScreenModelTypes());
   EXPECT_NE(mapper.Resolve(ScreenModelMap::StartGame), mapper.Resolve(ScreenModelMap::StartGame));
   EXPECT_EQ(saveZone->GetComponentsInChildren<StartGameScreenView>(true).size(), 1u);
 }
 
 TEST_F(Composition, AValueOutsideTheMapFailsWithTheDictionaryError) {
-  ScreenTypeMapper mapper(&container);
+  ScreenTypeMapper mapper(&container, MainInstaller::ScreenModelTypes());
   EXPECT_THROW(mapper.Resolve(static_cast<ScreenModelMap>(9)), std::out_of_range);
 }

@@ -8,19 +8,17 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
-#include "engine/host/HostRecord.h"
 #include "engine/runtime/FramePump.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
 namespace {
 
-// Headless runs play into the recorder, which lists every clip in HostRecord.
+// Headless runs play into the recorder; an observer lists what it was asked to play.
 class AudioSourceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     AudioOutput::SetMain(nullptr);
-    HostRecord::Main().Clear();
     char name[] = "/tmp/addoncrate-clip-XXXXXX";
     int fd = mkstemp(name);
     if (fd >= 0) close(fd);
@@ -30,13 +28,13 @@ class AudioSourceTest : public ::testing::Test {
   }
   void TearDown() override {
     std::filesystem::remove(file);
-    HostRecord::Main().Clear();
   }
-  std::vector<std::string> Played() {
-    std::vector<std::string> out;
-    for (auto& s : HostRecord::Main().Sounds()) out.push_back(s.clip + "@" + std::to_string(s.volume).substr(0, 4));
-    return out;
-  }
+  std::vector<std::string> Played() const { return played; }
+
+  std::vector<std::string> played;
+  AudioOutput::ScopedPlayObserver observer{[this](const std::string& clip, float volume) {
+    played.push_back(clip + "@" + std::to_string(volume).substr(0, 4));
+  }};
 
   FramePump pump;
   std::filesystem::path file;
@@ -69,6 +67,18 @@ TEST_F(AudioSourceTest, AMissingFileGivesNoClipAndOneError) {
   EXPECT_EQ(AudioClip::Load("/no/such/click.wav"), nullptr);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "/no/such/click.wav"));
   EXPECT_EQ(AudioClip::Load(file)->Key(), file.filename().string());  // the file name when no key is given
+}
+
+TEST_F(AudioSourceTest, AnObserverHearsPlaysOnlyWhileInstalledAndTheOneBeforeComesBack) {
+  source->SetClip(clip);
+  std::vector<std::string> inner;
+  {
+    AudioOutput::ScopedPlayObserver nested{[&](const std::string& c, float) { inner.push_back(c); }};
+    source->Play();
+  }
+  source->Play();
+  EXPECT_EQ(inner, (std::vector<std::string>{"ui/press"}));
+  EXPECT_EQ(Played(), (std::vector<std::string>{"ui/press@1.00"}));
 }
 
 }  // namespace
