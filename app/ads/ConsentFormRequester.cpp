@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "app/ads/StackTraceText.h"
 #include "engine/core/Log.h"
+#include "engine/core/StackTrace.h"
 #include "engine/scene/Ref.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/sdk/CorvidConsentForm.h"
@@ -53,7 +53,7 @@ void ConsentFormRequester::OnConsentFormDissmised(std::optional<engine::sdk::Cor
   _needInvokeCallback = true;
   if (formError) {
     engine::Log::Error(formError->Message);
-    engine::sdk::Analytics::Instance().ReportError(formError->Message, CurrentStackTrace());
+    engine::sdk::Analytics::Instance().ReportError(formError->Message, engine::CurrentStackTrace());
   }
 }
 

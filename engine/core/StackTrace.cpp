@@ -1,11 +1,11 @@
-#include "app/ads/StackTraceText.h"
+#include "engine/core/StackTrace.h"
 
 #include <execinfo.h>
 
 #include <cstdlib>
 #include <memory>
 
-namespace app {
+namespace engine {
 
 std::string CurrentStackTrace() {
   void* frames[64];
@@ -20,4 +20,4 @@ std::string CurrentStackTrace() {
   return text;
 }
 
-}  // namespace app
+}  // namespace engine

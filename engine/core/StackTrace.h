@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-namespace app {
+namespace engine {
 
 // The calling thread's stack as text, one frame a line, for error reports.
 std::string CurrentStackTrace();
 
-}  // namespace app
+}  // namespace engine
