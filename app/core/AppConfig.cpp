@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 
@@ -30,7 +31,6 @@ AppConfig AppConfig::Load(const std::filesystem::path& assetsDir) {
     engine::Log::Error("App configuration " + path.string() + " is not valid JSON; using defaults.");
     return config;
   }
-  config.raw = json;
   config.saveFileName = json.value("saveFileName", config.saveFileName);
   config.saveUseEncryption = json.value("saveUseEncryption", config.saveUseEncryption);
   config.saveCodeWord = json.value("saveCodeWord", config.saveCodeWord);

@@ -2,8 +2,6 @@
 #include <filesystem>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 namespace app {
 
 // Settings of the app that ship in content/app_config.json, so that none is built into the code.
@@ -13,7 +11,6 @@ struct AppConfig {
   std::string saveCodeWord = "kqzv";
   std::string storeBaseUrl = "https://play.google.com/store/apps/details?id=";
   std::string appId = "com.addoncrate.app";
-  nlohmann::json raw = nlohmann::json::object();
 
   // Reads <assets>/content/app_config.json; a missing or malformed file logs and keeps defaults.
   static AppConfig Load(const std::filesystem::path& assetsDir);

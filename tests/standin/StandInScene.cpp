@@ -1,11 +1,6 @@
 #include <filesystem>
 #include <string>
 
-#include <cstdio>
-#include <cstdlib>
-
-#include "app/layouts/AppScene.h"
-#include "engine/sdk/SimulatorConfig.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -21,8 +16,8 @@
 
 namespace {
 
-// A stand-in scene until the app's screens exist: a canvas with a button and a text. Only the
-// host's own end-to-end tests use it.
+// The host's own end-to-end tests drive this small scene instead of the app: a canvas with a
+// button, a text, a progress bar and a hidden panel.
 constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
@@ -114,19 +109,4 @@ void BuildScene(const engine::HostOptions&) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // The simulators' configuration is checked before anything starts: a bad file is a usage error.
-  for (int i = 1; i + 1 < argc; ++i) {
-    if (std::string(argv[i]) != "--ads-sim") continue;
-    try {
-      engine::sdk::LoadSimulatorConfig(argv[i + 1]);
-    } catch (const std::exception& e) {
-      std::fprintf(stderr, "addoncrate: %s\n", e.what());
-      return 2;
-    }
-  }
-  // The host's own end-to-end tests ask for the stand-in scene; everyone else gets the app.
-  const char* standIn = std::getenv("ADDONCRATE_STAND_IN_SCENE");
-  if (standIn && std::string(standIn) == "1") return engine::Application::Run(argc, argv, BuildScene);
-  return engine::Application::Run(argc, argv, app::BuildAppScene);
-}
+int main(int argc, char** argv) { return engine::Application::Run(argc, argv, BuildScene); }

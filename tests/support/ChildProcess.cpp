@@ -1,4 +1,4 @@
-#include "ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -32,8 +32,6 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
     argv.push_back(const_cast<char*>(program.c_str()));
     for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    // The host's own tests drive the small stand-in scene, not the app.
-    setenv("ADDONCRATE_STAND_IN_SCENE", "1", 1);
     execv(program.c_str(), argv.data());
     _exit(127);
   }

@@ -46,7 +46,7 @@ void WriteClick(const fs::path& file) {
   out.write(reinterpret_cast<const char*>(samples.data()), dataBytes);
 }
 
-// The real binary in automation mode, with its own data and assets folders.
+// The host with its stand-in scene in automation mode, with its own data and assets folders.
 class Session {
  public:
   explicit Session(std::vector<std::string> extra = {}) : data(MakeTempDir("data")), assets(MakeTempDir("assets")) {
@@ -54,7 +54,7 @@ class Session {
     std::vector<std::string> args = {"--headless", "--automation", "--data-dir", data.string(), "--assets-dir",
                                      assets.string(), "--seed", "7"};
     args.insert(args.end(), extra.begin(), extra.end());
-    child = std::make_unique<ChildProcess>(ADDONCRATE_BINARY, args, (data / "stderr.txt").string());
+    child = std::make_unique<ChildProcess>(ADDONCRATE_STAND_IN_BINARY, args, (data / "stderr.txt").string());
   }
   ~Session() {
     child.reset();
