@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Sets up everything and runs every test: a normal build, then an AddressSanitizer +
-# UndefinedBehaviorSanitizer build, each through CTest; then the areas with threads of their own
-# (web requests, decoding, the ad SDK stand-ins, file delivery) under ThreadSanitizer.
+# Sets up everything and runs every test: the layering check, a normal build with warnings as
+# errors, then an AddressSanitizer + UndefinedBehaviorSanitizer build, each through CTest; then the
+# areas with threads of their own (web requests, decoding, the ad SDK stand-ins, file delivery)
+# under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-scripts/setup.sh default asan
-ctest --preset default
+scripts/setup.sh ci asan
+python3 scripts/check_layers.py
+ctest --preset ci
 ctest --preset asan
 
 threaded=(test_engine_net test_engine_content test_app_ads test_engine_sdk test_app_loading)

@@ -1,6 +1,7 @@
 #include "app/layouts/AppScene.h"
 
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "app/core/AppConfig.h"
 #include "app/core/ApplicationService.h"

@@ -1,12 +1,16 @@
 #include "engine/core/PreferenceStore.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 
 namespace engine {
+
+PreferenceStore::PreferenceStore() : _values(std::make_unique<nlohmann::json>(nlohmann::json::object())) {}
+PreferenceStore::~PreferenceStore() = default;
 
 PreferenceStore& PreferenceStore::Main() {
   static PreferenceStore store;
@@ -16,7 +20,7 @@ PreferenceStore& PreferenceStore::Main() {
 void PreferenceStore::Load(const std::filesystem::path& file) {
   std::lock_guard lock(_mutex);
   _file = file;
-  _values = nlohmann::json::object();
+  *_values = nlohmann::json::object();
   std::ifstream in(file, std::ios::binary);
   if (!in) return;
   std::stringstream buffer;
@@ -26,7 +30,7 @@ void PreferenceStore::Load(const std::filesystem::path& file) {
     Log::Error("Preference file " + file.string() + " is corrupt; starting with empty preferences.");
     return;
   }
-  _values = std::move(parsed);
+  *_values = std::move(parsed);
 }
 
 bool PreferenceStore::Save() {
@@ -35,7 +39,7 @@ bool PreferenceStore::Save() {
   {
     std::lock_guard lock(_mutex);
     if (_file.empty()) return false;
-    text = _values.dump(2);
+    text = _values->dump(2);
     file = _file;
   }
   try {
@@ -49,55 +53,55 @@ bool PreferenceStore::Save() {
 
 void PreferenceStore::SetInt(const std::string& key, int value) {
   std::lock_guard lock(_mutex);
-  _values[key] = value;
+  (*_values)[key] = value;
 }
 
 int PreferenceStore::GetInt(const std::string& key, int fallback) const {
   std::lock_guard lock(_mutex);
-  auto it = _values.find(key);
-  return it != _values.end() && it->is_number_integer() ? it->get<int>() : fallback;
+  auto it = _values->find(key);
+  return it != _values->end() && it->is_number_integer() ? it->get<int>() : fallback;
 }
 
 void PreferenceStore::SetFloat(const std::string& key, float value) {
   std::lock_guard lock(_mutex);
-  _values[key] = value;
+  (*_values)[key] = value;
 }
 
 float PreferenceStore::GetFloat(const std::string& key, float fallback) const {
   std::lock_guard lock(_mutex);
-  auto it = _values.find(key);
-  return it != _values.end() && it->is_number() ? it->get<float>() : fallback;
+  auto it = _values->find(key);
+  return it != _values->end() && it->is_number() ? it->get<float>() : fallback;
 }
 
 void PreferenceStore::SetString(const std::string& key, const std::string& value) {
   std::lock_guard lock(_mutex);
-  _values[key] = value;
+  (*_values)[key] = value;
 }
 
 std::string PreferenceStore::GetString(const std::string& key, const std::string& fallback) const {
   std::lock_guard lock(_mutex);
-  auto it = _values.find(key);
-  return it != _values.end() && it->is_string() ? it->get<std::string>() : fallback;
+  auto it = _values->find(key);
+  return it != _values->end() && it->is_string() ? it->get<std::string>() : fallback;
 }
 
 bool PreferenceStore::HasKey(const std::string& key) const {
   std::lock_guard lock(_mutex);
-  return _values.contains(key);
+  return _values->contains(key);
 }
 
 void PreferenceStore::DeleteKey(const std::string& key) {
   std::lock_guard lock(_mutex);
-  _values.erase(key);
+  _values->erase(key);
 }
 
 void PreferenceStore::DeleteAll() {
   std::lock_guard lock(_mutex);
-  _values = nlohmann::json::object();
+  *_values = nlohmann::json::object();
 }
 
 nlohmann::json PreferenceStore::Snapshot() const {
   std::lock_guard lock(_mutex);
-  return _values;
+  return *_values;
 }
 
 }  // namespace engine
