@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-// Reads a whole zip archive from memory the way an unpacker would: the end record, every
-// central-directory entry and its local header, inflating deflated data and checking CRC-32.
-// Any inconsistency is recorded in Errors() instead of thrown, so a test can show them all.
+// Reads a whole zip archive from memory with libzip, as an unpacker would: local headers checked
+// against the central directory, every entry inflated and its CRC-32 checked. Any inconsistency
+// is recorded in Errors() instead of thrown, so a test can show them all.
 class ZipArchive {
  public:
   explicit ZipArchive(const std::vector<uint8_t>& bytes);
