@@ -60,5 +60,7 @@ void AdRequests::ShowRewardAd(Done done) {
 
 void AdRequests::SetInterAdHandler(Handler handler) { InterHandler() = std::move(handler); }
 void AdRequests::SetRewardAdHandler(Handler handler) { RewardHandler() = std::move(handler); }
+AdRequests::Handler AdRequests::InterAdHandler() { return InterHandler(); }
+AdRequests::Handler AdRequests::RewardAdHandler() { return RewardHandler(); }
 
 }  // namespace app

@@ -1,5 +1,8 @@
 #pragma once
 #include <functional>
+#include <utility>
+
+#include "engine/core/ScopedOverride.h"
 
 namespace app {
 
@@ -17,6 +20,20 @@ class AdRequests {
   // A stand-in for the controller; an empty handler puts the controller back.
   static void SetInterAdHandler(Handler handler);
   static void SetRewardAdHandler(Handler handler);
+  static Handler InterAdHandler();
+  static Handler RewardAdHandler();
+
+  // Stand-ins for the life of the object; the handlers before come back after.
+  class ScopedInterAdHandler : public engine::ScopedOverride<Handler> {
+   public:
+    explicit ScopedInterAdHandler(Handler handler)
+        : ScopedOverride(&InterAdHandler, &SetInterAdHandler, std::move(handler)) {}
+  };
+  class ScopedRewardAdHandler : public engine::ScopedOverride<Handler> {
+   public:
+    explicit ScopedRewardAdHandler(Handler handler)
+        : ScopedOverride(&RewardAdHandler, &SetRewardAdHandler, std::move(handler)) {}
+  };
 };
 
 }  // namespace app

@@ -39,8 +39,8 @@ AppConfig AppConfig::Load(const std::filesystem::path& assetsDir) {
   return config;
 }
 
-const AppConfig& AppConfig::Current() { return CurrentRef(); }
+const AppConfig& AppConfig::Main() { return CurrentRef(); }
 
-void AppConfig::SetCurrent(AppConfig config) { CurrentRef() = std::move(config); }
+void AppConfig::SetMain(AppConfig config) { CurrentRef() = std::move(config); }
 
 }  // namespace app

@@ -14,8 +14,8 @@ struct AppConfig {
 
   // Reads <assets>/content/app_config.json; a missing or malformed file logs and keeps defaults.
   static AppConfig Load(const std::filesystem::path& assetsDir);
-  static const AppConfig& Current();
-  static void SetCurrent(AppConfig config);
+  static const AppConfig& Main();
+  static void SetMain(AppConfig config);
 };
 
 }  // namespace app

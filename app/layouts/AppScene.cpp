@@ -62,10 +62,10 @@ void BuildAppScene(const engine::HostOptions& options) {
   engine::java::DesktopJavaPlatform::Install();
   engine::java::DesktopContentOpener::SetCommand(options.opener);
   using engine::GameObject;
-  AppConfig::SetCurrent(AppConfig::Load(engine::Paths::AssetsDir()));
-  const auto& config = AppConfig::Current();
-  if (!options.locale.empty()) engine::LocalizationSettings::Instance().SetStartupLocale(options.locale);
-  engine::LocalizationSettings::Instance().InitializationOperation();
+  AppConfig::SetMain(AppConfig::Load(engine::Paths::AssetsDir()));
+  const auto& config = AppConfig::Main();
+  if (!options.locale.empty()) engine::LocalizationSettings::Main().SetStartupLocale(options.locale);
+  engine::LocalizationSettings::Main().InitializationOperation();
 
   // Everything is built inactive, injected, then switched on, so start-up code sees its fields.
   auto* root = GameObject::Create("RootCanvas");
@@ -148,7 +148,7 @@ void BuildAppScene(const engine::HostOptions& options) {
 
   engine::AutomationState::SetProvider([screenController, audioSystem] {
     return nlohmann::json{{"screen", ScreenModelMapName(screenController->currentState())},
-                          {"locale", engine::LocalizationSettings::Instance().SelectedLocale().code},
+                          {"locale", engine::LocalizationSettings::Main().SelectedLocale().code},
                           {"volume", audioSystem->SoundsVolume()}};
   });
   root->SetActive(true);

@@ -29,7 +29,7 @@ std::vector<std::string> SplitColons(const std::string& s) {
 
 }  // namespace
 
-LocalizationSettings& LocalizationSettings::Instance() {
+LocalizationSettings& LocalizationSettings::Main() {
   static LocalizationSettings* settings = [] {
     static LocalizationSettings instance;
     FramePump::AddResetHook([] { instance.Unload(); });
@@ -56,7 +56,7 @@ Task<void> LocalizationSettings::InitializationOperation() {
       std::lock_guard lock(_slot->mutex);
       _slot->wanted = generation;
     }
-    DecodeWorker::Shared().SubmitFirst([this, slot = _slot, generation, dir] {
+    DecodeWorker::Main().SubmitFirst([this, slot = _slot, generation, dir] {
       auto stale = [&] {
         std::lock_guard lock(slot->mutex);
         return slot->wanted != generation;

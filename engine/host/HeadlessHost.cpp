@@ -31,21 +31,21 @@ HeadlessHost::~HeadlessHost() = default;
 
 void HeadlessHost::Frame() {
   // Virtual time outruns the worker: let pending decodes land first so a run is the same every time.
-  DecodeWorker::Shared().Drain();
+  DecodeWorker::Main().Drain();
   net::WebRequestWorker::WaitForLocalCopies();
   _pump.Frame();
 }
 
 GameObject* HeadlessHost::PointerDown(Vec2 screen) {
-  auto& events = ui::EventSystem::Current();
+  auto& events = ui::EventSystem::Main();
   events.PointerDown(kPointerId, screen);
   return events.LastPressTarget();
 }
 
-void HeadlessHost::PointerMove(Vec2 screen) { ui::EventSystem::Current().PointerMove(kPointerId, screen); }
+void HeadlessHost::PointerMove(Vec2 screen) { ui::EventSystem::Main().PointerMove(kPointerId, screen); }
 
 GameObject* HeadlessHost::PointerUp(Vec2 screen) {
-  auto& events = ui::EventSystem::Current();
+  auto& events = ui::EventSystem::Main();
   // The receiver is whatever took the press; read it before the release clears the pointer.
   Ref<GameObject> receiver(events.LastPressTarget());
   events.PointerUp(kPointerId, screen);

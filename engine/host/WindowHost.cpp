@@ -87,7 +87,7 @@ void WindowHost::HandleWindowEvent(const SDL_WindowEvent& event) {
       if (_minimised) break;
       _minimised = true;
       Log::Plain("Window minimised: focus lost, paused");
-      ui::EventSystem::Current().CancelAll();
+      ui::EventSystem::Main().CancelAll();
       Scene::Main().BroadcastFocus(false);
       Scene::Main().BroadcastPause(true);
       PreferenceStore::Main().Save();
@@ -144,7 +144,7 @@ void WindowHost::PollEvents() {
 }
 
 void WindowHost::DispatchPointers() {
-  auto& events = ui::EventSystem::Current();
+  auto& events = ui::EventSystem::Main();
   std::vector<PointerEvent> batch;
   batch.swap(_pending);
   for (const PointerEvent& e : batch) {

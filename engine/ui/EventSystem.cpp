@@ -62,7 +62,7 @@ bool ShouldStartDrag(const PointerEventData& d, int threshold) {
 
 }  // namespace
 
-EventSystem& EventSystem::Current() {
+EventSystem& EventSystem::Main() {
   static EventSystem system;
   static bool hooked = [] {
     FramePump::AddResetHook([] { system.Reset(); });

@@ -24,7 +24,7 @@ namespace engine::ui {
 // non-interactable canvas group still receive events and ignore them.
 class EventSystem {
  public:
-  static EventSystem& Current();
+  static EventSystem& Main();
 
   int pixelDragThreshold = 10;
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -74,20 +75,15 @@ struct FakeAds {
   int rewardRequests = 0;
   std::vector<app::AdRequests::Done> showing;
 
-  FakeAds() {
-    app::AdRequests::SetInterAdHandler([this](app::AdRequests::Done done) {
-      ++interRequests;
-      Serve(std::move(done));
-    });
-    app::AdRequests::SetRewardAdHandler([this](app::AdRequests::Done done) {
-      ++rewardRequests;
-      Serve(std::move(done));
-    });
-  }
-  ~FakeAds() {
-    app::AdRequests::SetInterAdHandler(nullptr);
-    app::AdRequests::SetRewardAdHandler(nullptr);
-  }
+  app::AdRequests::ScopedInterAdHandler inter{[this](app::AdRequests::Done done) {
+    ++interRequests;
+    Serve(std::move(done));
+  }};
+  app::AdRequests::ScopedRewardAdHandler reward{[this](app::AdRequests::Done done) {
+    ++rewardRequests;
+    Serve(std::move(done));
+  }};
+
   void Serve(app::AdRequests::Done done) {
     if (hold) showing.push_back(std::move(done));
     else done();
@@ -114,7 +110,7 @@ class RoadFixture : public ::testing::Test {
     engine::Paths::SetDataDir(data);
     engine::PreferenceStore::Main().Load({});
     engine::AssetStore::Main().Reset();
-    auto& localization = engine::LocalizationSettings::Instance();
+    auto& localization = engine::LocalizationSettings::Main();
     localization.Reset();
     localization.SetContentDir(fs::path(ADDONCRATE_SOURCE) / "content");
     localization.OverrideSystemLanguage("C");
@@ -124,14 +120,14 @@ class RoadFixture : public ::testing::Test {
     engine::java::JavaBridge::Main().Clear();
     engine::java::DesktopJavaPlatform::Install();
     engine::java::DesktopJavaPlatform::ResetSettings();
-    engine::java::UrlOpener::SetLauncher([this](const std::string& url) {
+    launcher.emplace([this](const std::string& url) {
       launched.push_back(url);
       return std::string();
     });
     engine::HostRecord::Main().Clear();
     app::AndroidContentOpenerWrapper::ResetClassState();
     app::NativeMessageBoxWrapper::ResetClassState();
-    engine::ui::EventSystem::Current().Reset();
+    engine::ui::EventSystem::Main().Reset();
 
     auto* root = engine::GameObject::Create("RootCanvas");
     root->AddComponent<engine::ui::Canvas>();
@@ -152,8 +148,7 @@ class RoadFixture : public ::testing::Test {
   }
   ~RoadFixture() override {
     engine::java::DesktopJavaPlatform::ResetSettings();
-    engine::java::UrlOpener::SetLauncher(nullptr);
-    engine::LocalizationSettings::Instance().Reset();
+    engine::LocalizationSettings::Main().Reset();
     engine::AssetStore::Main().Reset();
   }
 
@@ -162,9 +157,9 @@ class RoadFixture : public ::testing::Test {
   // Press and release at the object's centre, one frame apart, through the event system.
   void Tap(engine::GameObject* object) {
     auto p = engine::ui::RectTransformUtility::ScreenRect(object->Transform()).center();
-    engine::ui::EventSystem::Current().PointerDown(0, p);
+    engine::ui::EventSystem::Main().PointerDown(0, p);
     pump.Frame();
-    engine::ui::EventSystem::Current().PointerUp(0, p);
+    engine::ui::EventSystem::Main().PointerUp(0, p);
     pump.Frame();
   }
 
@@ -203,6 +198,7 @@ class RoadFixture : public ::testing::Test {
   FakeScreenController controller;
   FakeAds ads;
   std::vector<std::string> launched;
+  std::optional<engine::java::UrlOpener::ScopedLauncher> launcher;  // set after the platform's reset
 };
 
 }  // namespace roadtest

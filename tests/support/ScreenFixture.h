@@ -130,7 +130,7 @@ class ScreenFixture : public RoadFixture {
   // headless host does, so the outcome never depends on the machine's speed.
   void Settle() {
     for (int i = 0; i < 60; ++i) {
-      engine::DecodeWorker::Shared().Drain();
+      engine::DecodeWorker::Main().Drain();
       pump.Frame();
     }
   }

@@ -42,7 +42,7 @@ class UiFixture : public ::testing::Test {
     return engine::ui::RectTransformUtility::ScreenRect(o->Transform()).center();
   }
 
-  static engine::ui::EventSystem& Events() { return engine::ui::EventSystem::Current(); }
+  static engine::ui::EventSystem& Events() { return engine::ui::EventSystem::Main(); }
 
   // Press and release at a point, one frame apart, as a finger does.
   void Tap(engine::Vec2 p) {

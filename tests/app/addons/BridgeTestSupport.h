@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -34,12 +35,13 @@ struct BridgeTest : ::testing::Test {
   TempDir dir;
   engine::ScopedLogCapture log;
   std::vector<std::string> launched;
+  std::optional<engine::java::UrlOpener::ScopedLauncher> launcher;  // set after the platform's reset
 
   void SetUp() override {
     engine::java::JavaBridge::Main().Clear();
     engine::java::DesktopJavaPlatform::Install();
     engine::java::DesktopJavaPlatform::ResetSettings();
-    engine::java::UrlOpener::SetLauncher([this](const std::string& url) {
+    launcher.emplace([this](const std::string& url) {
       launched.push_back(url);
       return std::string();
     });
@@ -49,7 +51,7 @@ struct BridgeTest : ::testing::Test {
   }
   void TearDown() override {
     engine::java::DesktopJavaPlatform::ResetSettings();
-    engine::java::UrlOpener::SetLauncher(nullptr);
+    launcher.reset();
   }
 
   // A shell script standing in for the game's opener: it writes its argument count and each

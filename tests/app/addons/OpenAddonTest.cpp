@@ -16,7 +16,7 @@ struct OpenAddonTest : ScreenFixture {
   app::OpenAddonScreenView* View() { return Screen()->Presenter()->View(); }
   bool Active(engine::ui::Button* button) { return button->gameObject().ActiveInHierarchy(); }
   static std::string Message(const char* entry) {
-    return engine::LocalizationSettings::Instance().GetLocalizedString("Messages", entry);
+    return engine::LocalizationSettings::Main().GetLocalizedString("Messages", entry);
   }
   std::vector<std::string> Messages() { return engine::HostRecord::Main().MessageBoxes(); }
   void ExpectBackWithoutDialog() {

@@ -140,7 +140,7 @@ TEST_F(ConsentTest, ARequesterDestroyedBeforeTheAnswerIsLeftAlone) {
 }
 
 TEST_F(ConsentTest, AnalyticsAppendsOneJsonLinePerReport) {
-  auto& analytics = engine::sdk::Analytics::Instance();
+  auto& analytics = engine::sdk::Analytics::Main();
   pump.Seconds(1.5);
   analytics.ReportUnhandledException(std::out_of_range("index 7 out of range"));
   analytics.ReportError("Form failed \"quoted\"\nsecond line", "frame 1\nframe 2\n");

@@ -65,7 +65,7 @@ TEST(InstructionGuideTest, TheShippedGuideFollowsALanguageChangeInPlace) {
   auto previousAssets = Paths::AssetsDir();
   Paths::SetAssetsDir(ADDONCRATE_ASSETS);
   PreferenceStore::Main().Load({});
-  auto& settings = LocalizationSettings::Instance();
+  auto& settings = LocalizationSettings::Main();
   settings.Reset();
   settings.SetStartupLocale("en");
   auto init = settings.InitializationOperation();

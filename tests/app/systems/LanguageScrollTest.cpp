@@ -66,7 +66,7 @@ class LanguageScrollTest : public ::testing::Test {
     Log::SetStderrEnabled(true);
   }
 
-  static LocalizationSettings& Settings() { return LocalizationSettings::Instance(); }
+  static LocalizationSettings& Settings() { return LocalizationSettings::Main(); }
 
   // A row whose flags sit 300 units apart along x, the first at the content's origin, as a
   // horizontal layout would place them; the row's origin is its snap place.

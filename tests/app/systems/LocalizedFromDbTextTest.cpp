@@ -48,7 +48,7 @@ class LocalizedFromDbTextTest : public ::testing::Test {
     Log::SetStderrEnabled(true);
   }
 
-  static LocalizationSettings& Settings() { return LocalizationSettings::Instance(); }
+  static LocalizationSettings& Settings() { return LocalizationSettings::Main(); }
   using Shown = std::vector<std::string>;
 
   FramePump pump;

@@ -18,10 +18,6 @@ namespace {
 class LinkInTextClicks : public widgettest::WidgetFixture {
  protected:
   LinkInTextClicks() {
-    java::UrlOpener::SetLauncher([this](const std::string& url) {
-      launched.push_back(url);
-      return std::string();
-    });
     HostRecord::Main().Clear();
     Log::AddSink(log);
     auto* o = Box("policy", root, {40, 800, 1000, 300});
@@ -36,7 +32,6 @@ class LinkInTextClicks : public widgettest::WidgetFixture {
   }
   ~LinkInTextClicks() override {
     Log::RemoveSink(log);
-    java::UrlOpener::ResetLauncher();
   }
 
   // The centre of the link's first run, on screen (canvas units are screen pixels here).
@@ -47,6 +42,10 @@ class LinkInTextClicks : public widgettest::WidgetFixture {
 
   ui::Text* text = nullptr;
   std::vector<std::string> launched;
+  java::UrlOpener::ScopedLauncher launcher{[this](const std::string& url) {
+    launched.push_back(url);
+    return std::string();
+  }};
   std::shared_ptr<MemoryLogSink> log = std::make_shared<MemoryLogSink>();
 };
 

@@ -29,7 +29,7 @@ class AssetStoreTest : public ::testing::Test {
       return DecodeImageFile(path);
     });
   }
-  void TearDown() override { DecodeWorker::Shared().Drain(); }
+  void TearDown() override { DecodeWorker::Main().Drain(); }
 
   bool Finish(const SpriteHandle& handle) {
     return PumpUntil(pump, [&] { return handle.IsDone(); });
@@ -57,7 +57,7 @@ TEST_F(AssetStoreTest, LoadsByCyrillicKeyOnTheWorkerAndCompletesOnAFrame) {
   EXPECT_TRUE(handle.IsValid());
   EXPECT_EQ(handle.Status(), AsyncOperationStatus::None);
 
-  DecodeWorker::Shared().Drain();
+  DecodeWorker::Main().Drain();
   EXPECT_FALSE(handle.IsDone()) << "completion is delivered on the main thread's next frame";
   ASSERT_TRUE(Finish(handle));
 
@@ -198,7 +198,7 @@ TEST_F(AssetStoreTest, ResetDropsLoadsStillOnTheirWay) {
   auto& store = AssetStore::Main();
   SpriteHandle handle = store.LoadAssetAsync<Sprite>(kIcon);
   store.Reset();
-  DecodeWorker::Shared().Drain();
+  DecodeWorker::Main().Drain();
   pump.Frames(2);
   EXPECT_FALSE(handle.IsDone());
   EXPECT_EQ(store.ReferenceCount(kIcon), 0);
@@ -222,7 +222,7 @@ TEST_F(AssetStoreTest, ALoadTheStoreForgotIsFreedWithItsWaiters) {
     }(handle, owner.Token());
     store.Reset();
   }
-  DecodeWorker::Shared().Drain();
+  DecodeWorker::Main().Drain();
   pump.Frames(2);
   DestroySuspendedCoroutines();
   EXPECT_TRUE(completion.expired());

@@ -68,7 +68,7 @@ class LocalizationTest : public ::testing::Test {
     Log::SetStderrEnabled(true);
   }
 
-  static LocalizationSettings& Settings() { return LocalizationSettings::Instance(); }
+  static LocalizationSettings& Settings() { return LocalizationSettings::Main(); }
 
   void Initialize() {
     Task<void> init = Settings().InitializationOperation();
@@ -99,7 +99,7 @@ std::vector<std::string> Codes(const std::vector<Locale>& locales) {
 TEST_F(LocalizationTest, InitializationCompletesOnAFrameAndListsTheLocalesInOrder) {
   Task<void> init = Settings().InitializationOperation();
   EXPECT_EQ(Settings().InitializationOperation().State(), init.State()) << "one operation for every caller";
-  DecodeWorker::Shared().Drain();
+  DecodeWorker::Main().Drain();
   EXPECT_FALSE(Settings().IsInitialized()) << "the tables arrive through the main thread's queue";
   ASSERT_TRUE(PumpUntil(pump, [&] { return init.IsCompleted(); }));
   EXPECT_TRUE(Settings().IsInitialized());
@@ -281,13 +281,13 @@ TEST_F(LocalizationTest, ReloadingWhileAnOlderLoadIsQueuedGetsTheNewTables) {
   // Hold the worker so both loads queue up, the newer in front of the older.
   std::promise<void> release;
   std::shared_future<void> gate = release.get_future().share();
-  DecodeWorker::Shared().Submit([gate] { gate.wait(); });
+  DecodeWorker::Main().Submit([gate] { gate.wait(); });
   Settings().InitializationOperation();
   Settings().Unload();
   assets.Write("content/strings/UI.txt", "table: UI\n[Hello]\nen: Hi again\nru: Снова привет\n");
   Settings().InitializationOperation();
   release.set_value();
-  DecodeWorker::Shared().Drain();  // both loads have run; had the older one landed last, the wait below would hang
+  DecodeWorker::Main().Drain();  // both loads have run; had the older one landed last, the wait below would hang
   Settings().WaitForCompletion();
   EXPECT_EQ(LocalizedString("UI", "Hello").GetLocalizedString(), "Снова привет");
 }

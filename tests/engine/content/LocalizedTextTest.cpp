@@ -26,7 +26,7 @@ class LocalizedTextTest : public ::testing::Test {
   }
   ~LocalizedTextTest() override { Settings().Reset(); }
 
-  static LocalizationSettings& Settings() { return LocalizationSettings::Instance(); }
+  static LocalizationSettings& Settings() { return LocalizationSettings::Main(); }
 
   // An object with a text and a localised binding, as the screens' templates make them.
   LocalizedText* MakeLabel(const std::string& entry) {
@@ -46,7 +46,7 @@ TEST_F(LocalizedTextTest, ABindingMadeBeforeTheTablesArriveFillsInWithoutBlockin
   MakeLabel("Start/Continue");
   EXPECT_FALSE(Settings().IsInitialized()) << "binding starts the loading but does not wait for it";
   EXPECT_EQ(text->GetText(), "");
-  ASSERT_TRUE(PumpUntil(pump, [] { return LocalizationSettings::Instance().IsInitialized(); }));
+  ASSERT_TRUE(PumpUntil(pump, [] { return LocalizationSettings::Main().IsInitialized(); }));
   EXPECT_EQ(text->GetText(), "Продолжить");
 }
 

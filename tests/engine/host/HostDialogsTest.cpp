@@ -77,9 +77,9 @@ class HostDialogsTest : public ::testing::Test {
     return found ? ui::RectTransformUtility::ScreenRect(found->Transform()) : Rect();
   }
   void Tap(Vec2 point) {
-    ui::EventSystem::Current().PointerDown(0, point);
+    ui::EventSystem::Main().PointerDown(0, point);
     pump.Frame();
-    ui::EventSystem::Current().PointerUp(0, point);
+    ui::EventSystem::Main().PointerUp(0, point);
     pump.Frame();
   }
 

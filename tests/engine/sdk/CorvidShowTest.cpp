@@ -163,7 +163,7 @@ TEST_F(CorvidTest, TheAdOverlaySwallowsTouchesMeantForTheApp) {
   corvid->InterAd->ShowAd(nullptr);
   pump.Frame();
 
-  auto& events = engine::ui::EventSystem::Current();
+  auto& events = engine::ui::EventSystem::Main();
   auto tap = [&](engine::Vec2 p) {
     events.PointerDown(0, p);
     pump.Frame();
