@@ -6,7 +6,6 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "support/TempFiles.h"
+#include "tests/support/DesktopBridges.h"
 #include "app/ads/AdRequests.h"
 #include "app/addons/AndroidContentOpenerWrapper.h"
 #include "app/addons/NativeMessageBoxWrapper.h"
@@ -116,17 +116,6 @@ class RoadFixture : public ::testing::Test {
     localization.OverrideSystemLanguage("C");
     localization.SetStartupLocale("en");
     localization.WaitForCompletion();
-
-    engine::java::JavaBridge::Main().Clear();
-    engine::java::DesktopJavaPlatform::Install();
-    engine::java::DesktopJavaPlatform::ResetSettings();
-    launcher.emplace([this](const std::string& url) {
-      launched.push_back(url);
-      return std::string();
-    });
-    engine::HostRecord::Main().Clear();
-    app::AndroidContentOpenerWrapper::ResetClassState();
-    app::NativeMessageBoxWrapper::ResetClassState();
     engine::ui::EventSystem::Main().Reset();
 
     auto* root = engine::GameObject::Create("RootCanvas");
@@ -147,7 +136,6 @@ class RoadFixture : public ::testing::Test {
         std::make_shared<app::AddonVersionsPopupFactory>(container, app::BuildAddonVersionsPopup), rootCanvas);
   }
   ~RoadFixture() override {
-    engine::java::DesktopJavaPlatform::ResetSettings();
     engine::LocalizationSettings::Main().Reset();
     engine::AssetStore::Main().Reset();
   }
@@ -197,8 +185,8 @@ class RoadFixture : public ::testing::Test {
   app::AudioSystem* audioSystem = nullptr;
   FakeScreenController controller;
   FakeAds ads;
-  std::vector<std::string> launched;
-  std::optional<engine::java::UrlOpener::ScopedLauncher> launcher;  // set after the platform's reset
+  testsupport::DesktopBridges bridges;
+  std::vector<std::string>& launched = bridges.launched;
 };
 
 }  // namespace roadtest

@@ -4,11 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <sstream>
 #include <string>
 
 #include "support/TempFiles.h"
+#include "tests/support/DesktopBridges.h"
 #include "app/addons/AndroidContentOpenerWrapper.h"
 #include "app/addons/NativeMessageBoxWrapper.h"
 #include "engine/core/Log.h"
@@ -29,30 +29,12 @@ class TempDir : public testsupport::TempDir {
 using testsupport::ReadFile;
 using testsupport::WriteFile;
 
-// The desktop stand-ins freshly installed, nothing recorded, the class-wide handles forgotten,
-// and addresses recorded instead of handed to the system.
+// Fresh desktop stand-ins (see DesktopBridges) around every test.
 struct BridgeTest : ::testing::Test {
   TempDir dir;
   engine::ScopedLogCapture log;
-  std::vector<std::string> launched;
-  std::optional<engine::java::UrlOpener::ScopedLauncher> launcher;  // set after the platform's reset
-
-  void SetUp() override {
-    engine::java::JavaBridge::Main().Clear();
-    engine::java::DesktopJavaPlatform::Install();
-    engine::java::DesktopJavaPlatform::ResetSettings();
-    launcher.emplace([this](const std::string& url) {
-      launched.push_back(url);
-      return std::string();
-    });
-    engine::HostRecord::Main().Clear();
-    app::AndroidContentOpenerWrapper::ResetClassState();
-    app::NativeMessageBoxWrapper::ResetClassState();
-  }
-  void TearDown() override {
-    engine::java::DesktopJavaPlatform::ResetSettings();
-    launcher.reset();
-  }
+  testsupport::DesktopBridges bridges;
+  std::vector<std::string>& launched = bridges.launched;
 
   // A shell script standing in for the game's opener: it writes its argument count and each
   // argument in brackets to `calls`, then runs `tail`.
