@@ -54,7 +54,6 @@ class AdsController : public engine::Component {
   bool IsAdShowing() const { return _isAdShowing; }
   // The waterfalls (they exist from wake-up on).
   AppOpenAdWaterfall& AppOpenWaterfall() { return *_appOpenAd; }
-  BannerAdWaterfall& BannerWaterfall() { return *_bannerAd; }
   InterAdWaterfall& InterWaterfall() { return *_interAd; }
   RewardAdWaterfall& RewardWaterfall() { return *_rewardAd; }
 

@@ -123,7 +123,6 @@ void EventSystem::PointerDown(int pointerId, Vec2 position, PointerButton button
   data.position = position;
   GameObject* hit = Raycast(position);
   data.pointerCurrentRaycast = hit;
-  _lastRaycastHit = hit;
   HandleEnterExit(data, hit);
 
   data.pressed = true;
@@ -231,7 +230,6 @@ void EventSystem::CancelAll() {
 void EventSystem::Reset() {
   _pointers.clear();
   _lastPressTarget = nullptr;
-  _lastRaycastHit = nullptr;
 }
 
 }  // namespace engine::ui

@@ -17,7 +17,6 @@ class OpenAddonScreenView : public UIView {
   engine::ui::Text* progressValueText = nullptr;
   NativeMessageBoxLocalizedMessages messageBoxLocalizedMessages;
 
-  engine::ui::Text* ProgressValueText() const { return progressValueText; }
   const NativeMessageBoxLocalizedMessages& MessageBoxLocalizedMessages() const { return messageBoxLocalizedMessages; }
 
   void SetupEventListeners(std::function<void()> onBackButtonClicked, std::function<void()> onOpenAddonButtonClicked,
