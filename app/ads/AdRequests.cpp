@@ -58,6 +58,10 @@ void AdRequests::ShowRewardAd(Done done) {
   once();
 }
 
+void AdRequests::ShowAppOpenAd() {
+  if (auto* ads = AdsController::Instance()) ads->ShowAppOpenAd(nullptr);
+}
+
 void AdRequests::SetInterAdHandler(Handler handler) { InterHandler() = std::move(handler); }
 void AdRequests::SetRewardAdHandler(Handler handler) { RewardHandler() = std::move(handler); }
 AdRequests::Handler AdRequests::InterAdHandler() { return InterHandler(); }

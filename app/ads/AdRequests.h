@@ -16,6 +16,8 @@ class AdRequests {
 
   static void ShowInterAd(Done done);
   static void ShowRewardAd(Done done);
+  // The app-open ad when the controller has one ready; nothing waits for it.
+  static void ShowAppOpenAd();
 
   // A stand-in for the controller; an empty handler puts the controller back.
   static void SetInterAdHandler(Handler handler);

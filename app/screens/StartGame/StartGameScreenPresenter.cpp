@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/ads/AdsController.h"
+#include "app/ads/AdRequests.h"
 #include "app/screens/StartGame/StartGameScreenModel.h"
 #include "engine/core/Time.h"
 
@@ -26,7 +26,7 @@ engine::Task<void> StartGameScreenPresenter::UpdateViewWithModelData(float progr
 void StartGameScreenPresenter::ShowContinueButton() { _startGameScreenView->ShowContinueButton(); }
 
 void StartGameScreenPresenter::OnContinueButtonPressed() {
-  if (auto* ads = AdsController::Instance()) ads->ShowAppOpenAd(nullptr);
+  AdRequests::ShowAppOpenAd();
   _startGameScreenModel->RunMainMenuModel();
   _continueButtonPressed.TrySetResult(true);
 }
