@@ -11,7 +11,7 @@
 
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture.h"
-#include "engine/host/Screen.h"
+#include "engine/gfx/Screen.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/runtime/FramePump.h"
 #include "engine/scene/Scene.h"

@@ -3,7 +3,7 @@
 include(GNUInstallDirs)
 
 # The code takes the name and the desktop identifier from the same place as the version.
-target_compile_definitions(engine PUBLIC ADDONCRATE_NAME="${ADDONCRATE_NAME}" ADDONCRATE_APP_ID="${ADDONCRATE_APP_ID}")
+target_compile_definitions(engine_core PUBLIC ADDONCRATE_NAME="${ADDONCRATE_NAME}" ADDONCRATE_APP_ID="${ADDONCRATE_APP_ID}")
 
 # The logo as the icon theme's files, painted by a small tool of its own so that the long
 # rendering of the packaged pictures does not run again for it.

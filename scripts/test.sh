@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Sets up everything and runs every test: a normal build, then an AddressSanitizer +
-# UndefinedBehaviorSanitizer build, each through CTest; then the packaged add-on files through the
-# game maker's validator and an independent world reader; then the areas with threads of their own
-# (web requests, decoding, the ad SDK stand-ins, file delivery) under ThreadSanitizer; last the
-# Debian package: its menu entry and metainfo validated, its unpacked binary installing an add-on.
+# Sets up everything and runs every test: the layering check, a normal build with warnings as
+# errors, then an AddressSanitizer + UndefinedBehaviorSanitizer build, each through CTest; then the
+# packaged add-on files through the game maker's validator and an independent world reader; then
+# the areas with threads of their own (web requests, decoding, the ad SDK stand-ins, file delivery)
+# under ThreadSanitizer; last the Debian package: its menu entry and metainfo validated, its
+# unpacked binary installing an add-on.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
@@ -11,13 +12,14 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 # The app's log goes to the state folder; test runs keep theirs inside the build tree.
-export XDG_STATE_HOME="$PWD/build/test-state"
-scripts/setup.sh default asan
-ctest --preset default
+export XDG_STATE_HOME="$PWD/build-ci/test-state"
+scripts/setup.sh ci asan
+python3 scripts/check_layers.py
+ctest --preset ci
 ctest --preset asan
-scripts/check_content.sh build/assets
+scripts/check_content.sh build-ci/assets
 
-threaded=(test_net test_content test_ads test_loading)
+threaded=(test_engine_net test_engine_content test_app_ads test_engine_sdk test_app_loading)
 cmake --preset tsan >/dev/null
 cmake --build --preset tsan -j "$(nproc)" --target "${threaded[@]}"
 for program in "${threaded[@]}"; do
@@ -26,4 +28,4 @@ for program in "${threaded[@]}"; do
 done
 echo "ThreadSanitizer: ${#threaded[@]} test programs passed"
 
-scripts/test-package.sh build
+scripts/test-package.sh build-ci

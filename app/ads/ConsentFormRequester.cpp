@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "app/ads/StackTraceText.h"
 #include "engine/core/Log.h"
+#include "engine/core/StackTrace.h"
 #include "engine/scene/Ref.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/sdk/CorvidConsentForm.h"
@@ -39,7 +39,7 @@ void ConsentFormRequester::OnConsentInfoUpdated(std::optional<engine::sdk::Corvi
   if (formError) {
     _needInvokeCallback = true;
     engine::Log::Error(formError->Message);
-    engine::sdk::Analytics::Instance().ReportUnhandledException(std::runtime_error(formError->Message));
+    engine::sdk::Analytics::Main().ReportUnhandledException(std::runtime_error(formError->Message));
     return;
   }
   engine::Ref<ConsentFormRequester> self(this);
@@ -53,7 +53,7 @@ void ConsentFormRequester::OnConsentFormDissmised(std::optional<engine::sdk::Cor
   _needInvokeCallback = true;
   if (formError) {
     engine::Log::Error(formError->Message);
-    engine::sdk::Analytics::Instance().ReportError(formError->Message, CurrentStackTrace());
+    engine::sdk::Analytics::Main().ReportError(formError->Message, engine::CurrentStackTrace());
   }
 }
 

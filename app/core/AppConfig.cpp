@@ -1,5 +1,7 @@
 #include "app/core/AppConfig.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -74,12 +76,11 @@ AppConfig AppConfig::Load(const std::filesystem::path& assetsDir) {
     read.Fail("saveFileName", "must be a file name inside the data folder, not \"" + config.saveFileName + "\"");
   }
   if (!IsCodeWord(config.saveCodeWord)) read.Fail("saveCodeWord", "must be four lower-case letters a to z");
-  config.raw = json;
   return config;
 }
 
-const AppConfig& AppConfig::Current() { return CurrentRef(); }
+const AppConfig& AppConfig::Main() { return CurrentRef(); }
 
-void AppConfig::SetCurrent(AppConfig config) { CurrentRef() = std::move(config); }
+void AppConfig::SetMain(AppConfig config) { CurrentRef() = std::move(config); }
 
 }  // namespace app

@@ -27,6 +27,6 @@ engine::GameObject* BackKeyTarget::Find() {
   return found;
 }
 
-void BackKeyTarget::Install() { engine::ui::KeyboardNavigation::Current().backTarget = [] { return Find(); }; }
+void BackKeyTarget::Install() { engine::ui::KeyboardNavigation::Main().backTarget = [] { return Find(); }; }
 
 }  // namespace app

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/host/Screen.h"
+#include "engine/gfx/Screen.h"
 
 namespace app {
 

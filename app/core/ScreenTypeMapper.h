@@ -9,10 +9,12 @@
 
 namespace app {
 
-// Turns a screen value into a freshly built model through the container.
+// Turns a screen value into a freshly built model through the container. The composition root
+// gives the table of model types, so this layer knows no screen.
 class ScreenTypeMapper {
  public:
-  explicit ScreenTypeMapper(engine::DiContainer* diContainer);
+  using TypeTable = std::map<ScreenModelMap, std::type_index>;
+  explicit ScreenTypeMapper(engine::DiContainer* diContainer, TypeTable map = {});
   virtual ~ScreenTypeMapper() = default;
   virtual std::shared_ptr<IScreenModel> Resolve(ScreenModelMap screenModelMap);
   bool Maps(ScreenModelMap screenModelMap) const { return _map.count(screenModelMap) != 0; }

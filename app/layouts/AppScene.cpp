@@ -1,11 +1,12 @@
 #include "app/layouts/AppScene.h"
 
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "app/core/AppConfig.h"
 #include "app/core/BackKeyTarget.h"
 #include "app/core/ApplicationService.h"
-#include "app/core/MainInstaller.h"
+#include "app/layouts/MainInstaller.h"
 #include "app/core/RootCanvas.h"
 #include "app/core/ScreenController.h"
 #include "app/layouts/InstructionScreenLayout.h"
@@ -62,10 +63,10 @@ void BuildAppScene(const engine::HostOptions& options) {
   engine::java::DesktopContentOpener::SetCommand(options.opener);
   BackKeyTarget::Install();
   using engine::GameObject;
-  AppConfig::SetCurrent(AppConfig::Load(engine::Paths::AssetsDir()));
-  const auto& config = AppConfig::Current();
-  if (!options.locale.empty()) engine::LocalizationSettings::Instance().SetStartupLocale(options.locale);
-  engine::LocalizationSettings::Instance().InitializationOperation();
+  AppConfig::SetMain(AppConfig::Load(engine::Paths::AssetsDir()));
+  const auto& config = AppConfig::Main();
+  if (!options.locale.empty()) engine::LocalizationSettings::Main().SetStartupLocale(options.locale);
+  engine::LocalizationSettings::Main().InitializationOperation();
 
   // Everything is built inactive, injected, then switched on, so start-up code sees its fields.
   auto* root = GameObject::Create("RootCanvas");
@@ -151,7 +152,7 @@ void BuildAppScene(const engine::HostOptions& options) {
 
   engine::AutomationState::SetProvider([screenController, audioSystem] {
     return nlohmann::json{{"screen", ScreenModelMapName(screenController->currentState())},
-                          {"locale", engine::LocalizationSettings::Instance().SelectedLocale().code},
+                          {"locale", engine::LocalizationSettings::Main().SelectedLocale().code},
                           {"volume", audioSystem->SoundsVolume()}};
   });
   root->SetActive(true);

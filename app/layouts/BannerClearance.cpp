@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/host/Screen.h"
+#include "engine/gfx/Screen.h"
 #include "engine/scene/GameObject.h"
 
 namespace app {

@@ -1,6 +1,6 @@
 #include "app/layouts/InstructionScreenLayout.h"
 
-#include "app/layouts/LocalizedLabel.h"
+#include "app/widgets/LocalizedLabel.h"
 #include "app/layouts/Style.h"
 #include "app/systems/ButtonZoom.h"
 #include "engine/content/LocalizationSettings.h"
@@ -25,7 +25,7 @@ engine::GameObject* BuildGuideText(engine::GameObject* parent, const engine::Loc
 // A guide picture names an entry of the "Guide" asset table, which holds the picture drawn for each
 // language; the picture of the language selected when the guide is built stays for the visit.
 std::string GuidePictureAddress(const std::string& entry) {
-  auto& localization = engine::LocalizationSettings::Instance();
+  auto& localization = engine::LocalizationSettings::Main();
   return localization.GetLocalizedAssetAddress("Guide", entry, localization.SelectedLocale()).value_or(entry);
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/layouts/ProgressRing.h"
+#include "app/widgets/ProgressRing.h"
 #include "app/layouts/ResponsiveLayout.h"
 #include "app/layouts/Style.h"
 #include "app/systems/ButtonZoom.h"

@@ -1,6 +1,6 @@
 #include "app/layouts/PopupLayouts.h"
 
-#include "app/layouts/LocalizedLabel.h"
+#include "app/widgets/LocalizedLabel.h"
 #include "app/layouts/PopupFitter.h"
 #include "app/layouts/Style.h"
 #include "app/systems/ButtonZoom.h"

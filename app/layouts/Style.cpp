@@ -1,7 +1,7 @@
 #include "app/layouts/Style.h"
 
 #include "app/layouts/AssetSprite.h"
-#include "app/layouts/LocalizedLabel.h"
+#include "app/widgets/LocalizedLabel.h"
 #include "app/layouts/ToggleStateView.h"
 #include "app/systems/ButtonSounds.h"
 #include "app/systems/ButtonZoom.h"

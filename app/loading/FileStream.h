@@ -3,6 +3,7 @@
 
 #include "app/loading/IReadableStream.h"
 #include "app/loading/IWritableStream.h"
+#include "engine/core/PlatformFile.h"
 
 namespace app {
 
@@ -23,9 +24,8 @@ class FileStream final : public IReadableStream, public IWritableStream {
   void Close();
 
  private:
-  std::filesystem::path _path;
   Mode _mode;
-  int _fd = -1;
+  engine::PlatformFile _file;
 };
 
 }  // namespace app

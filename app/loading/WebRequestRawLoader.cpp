@@ -47,7 +47,7 @@ WebRequestRawLoader::~WebRequestRawLoader() {
 engine::Task<LoadResult> WebRequestRawLoader::Load(std::string urlToDownloadFrom, fs::path filePathToWrite,
                                                    bool overwriteFile, engine::CancellationToken token) {
   // An old copy can be hundreds of megabytes: its blocks are freed off the main thread.
-  if (overwriteFile && FileExists(filePathToWrite)) engine::BackgroundFileRemover::Shared().Remove(filePathToWrite);
+  if (overwriteFile && FileExists(filePathToWrite)) engine::BackgroundFileRemover::Main().Remove(filePathToWrite);
   if (FileExists(filePathToWrite)) co_return LoadResult(200, {}, urlToDownloadFrom);
 
   fs::path directory = filePathToWrite.parent_path();

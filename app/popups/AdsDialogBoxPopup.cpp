@@ -1,6 +1,6 @@
 #include "app/popups/AdsDialogBoxPopup.h"
 
-#include "app/addons/AdRequests.h"
+#include "app/ads/AdRequests.h"
 #include "engine/scene/Ref.h"
 
 namespace app {

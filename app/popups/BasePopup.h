@@ -29,7 +29,6 @@ class BasePopup : public engine::Component, public engine::Injectable {
   engine::Color backgroundColor{10.0f / 255.0f, 10.0f / 255.0f, 10.0f / 255.0f, 0.6f};
 
   void Inject(engine::DiContainer& container) override;
-  void SetRootCanvas(RootCanvas* rootCanvas) { _rootCanvas = rootCanvas; }
 
   virtual engine::Task<void> Open(std::any param);
   virtual engine::Task<void> Close();

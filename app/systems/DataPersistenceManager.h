@@ -29,8 +29,6 @@ class DataPersistenceManager : public engine::Component, public engine::Injectab
   void OnApplicationQuit();
   void OnDestroy() override;
 
-  const GameData& CurrentData() const { return _gameData; }
-
  private:
   void LoadData();
   void NewData();

@@ -44,7 +44,7 @@ void LanguageScroll::Initialize() {
 
 engine::Task<void> LanguageScroll::InitializeAsync() {
   auto token = DestroyToken();
-  co_await engine::LocalizationSettings::Instance().InitializationOperation();
+  co_await engine::LocalizationSettings::Main().InitializationOperation();
   if (token.IsCancellationRequested()) co_return;
   co_await CreateFlags();
   if (token.IsCancellationRequested()) co_return;
@@ -55,7 +55,7 @@ engine::Task<void> LanguageScroll::InitializeAsync() {
 
 engine::Task<void> LanguageScroll::CreateFlags() {
   auto token = DestroyToken();
-  auto& settings = engine::LocalizationSettings::Instance();
+  auto& settings = engine::LocalizationSettings::Main();
   co_await settings.InitializationOperation();
   if (token.IsCancellationRequested()) co_return;
   auto* pager = _scrollRect.Get();
@@ -72,7 +72,7 @@ engine::Task<void> LanguageScroll::CreateFlags() {
 }
 
 void LanguageScroll::ChangeLanguageToActual() {
-  auto& settings = engine::LocalizationSettings::Instance();
+  auto& settings = engine::LocalizationSettings::Main();
   const auto& locales = settings.AvailableLocales();
   auto it = std::find(locales.begin(), locales.end(), settings.SelectedLocale());
   const int index = it == locales.end() ? -1 : static_cast<int>(it - locales.begin());
@@ -87,7 +87,7 @@ void LanguageScroll::ChangeLanguageToActual() {
 }
 
 void LanguageScroll::SetLanguage(int index) {
-  auto& settings = engine::LocalizationSettings::Instance();
+  auto& settings = engine::LocalizationSettings::Main();
   const auto& locales = settings.AvailableLocales();
   if (index < 0 || index >= static_cast<int>(locales.size())) {
     engine::Log::Error("Language row: no language at index " + std::to_string(index));

@@ -10,7 +10,7 @@ namespace app {
 
 engine::Task<void> LanguageScrollImage::SetLocale(engine::Locale locale) {
   auto token = DestroyToken();
-  co_await engine::LocalizationSettings::Instance().InitializationOperation();
+  co_await engine::LocalizationSettings::Main().InitializationOperation();
   if (token.IsCancellationRequested()) co_return;
   _locale = locale;
   if (nameText) nameText->SetText(locale.name);

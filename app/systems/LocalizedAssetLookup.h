@@ -13,7 +13,7 @@ class LocalizedAssetLookup {
   template <class T>
   static engine::AssetHandle<T> GetLocalizedAssetAsync(const engine::LocalizedAssetReference& reference,
                                                        const engine::Locale& locale) {
-    return engine::LocalizationSettings::Instance().GetLocalizedAssetAsync<T>(reference, locale);
+    return engine::LocalizationSettings::Main().GetLocalizedAssetAsync<T>(reference, locale);
   }
 };
 

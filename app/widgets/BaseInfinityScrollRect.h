@@ -25,6 +25,11 @@ class BaseInfinityScrollRect {
   // The content, when it is set and has at least two children (with fewer, moving a child to the
   // other end changes nothing but the padding, which would only push the content away).
   engine::RectTransform* MovableContent() const;
+  // Along `axis` (0: x, the front is the left; 1: y, the front is the top): when a gap opens before
+  // the first child, the last child moves to the front and `frontPadding` gives up its size plus
+  // `spacing` (whole units, towards zero); otherwise when a gap opens after the last child, the
+  // first moves to the back and the padding takes that up. At most one child moves per call.
+  void MoveOneChildAlong(int axis, int& frontPadding, float spacing);
 
  private:
   engine::Ref<engine::ui::ScrollRect> _scrollRect;

@@ -15,9 +15,6 @@ class HorizontalInfinityScrollRect : public BaseInfinityScrollRect {
   void OnScroll() override;
 
  private:
-  bool TryMoveLastElementToFirst();
-  bool TryMoveFirstElementToLast();
-
   engine::ui::HorizontalLayoutGroup* _contentLayoutGroup = nullptr;
 };
 

@@ -1,6 +1,6 @@
 #include "app/widgets/SaveZoneFitter.h"
 
-#include "engine/host/Screen.h"
+#include "engine/gfx/Screen.h"
 #include "engine/scene/GameObject.h"
 
 void SaveZoneFitter::Awake() { Fit(gameObject().Transform()); }

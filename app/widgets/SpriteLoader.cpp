@@ -26,7 +26,7 @@ engine::Task<engine::TexturePtr> SpriteLoader::LoadTextureFromFile(std::string f
   const std::string prefix = "jar:file://";
   if (filePath.rfind(prefix, 0) == 0) filePath = filePath.substr(prefix.size());
   auto result = std::make_shared<engine::TaskCompletionSource<engine::TexturePtr>>();
-  engine::DecodeWorker::Shared().Submit([filePath, result] {
+  engine::DecodeWorker::Main().Submit([filePath, result] {
     engine::TexturePtr texture;
     std::exception_ptr error;
     try {

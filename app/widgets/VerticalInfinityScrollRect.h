@@ -15,9 +15,6 @@ class VerticalInfinityScrollRect : public BaseInfinityScrollRect {
   void OnScroll() override;
 
  private:
-  bool TryMoveLastElementToFirst();
-  bool TryMoveFirstElementToLast();
-
   engine::ui::VerticalLayoutGroup* _contentLayoutGroup = nullptr;
 };
 

@@ -29,7 +29,6 @@ class Scheduler {
   void CancelNextFrame(uint64_t id);
 
   size_t PendingTimers() const { return _timers.size(); }
-  size_t PendingNextFrame() const { return _nextFrame.size(); }
   // Drops every queue (end of a test or run).
   void Reset();
 

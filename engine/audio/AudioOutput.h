@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/audio/AudioClip.h"
 
@@ -10,6 +12,8 @@ namespace engine {
 class AudioOutput {
  public:
   using Voice = uint64_t;  // one playing sound; 0 means none
+  // Told of every clip played, whatever the output; the automation driver records through it.
+  using PlayObserver = std::function<void(const std::string& clip, float volume)>;
   virtual ~AudioOutput() = default;
 
   virtual Voice Play(const AudioClip& clip, float volume) = 0;
@@ -19,6 +23,22 @@ class AudioOutput {
   // The process's output; a Recorder until the host installs another.
   static AudioOutput& Main();
   static void SetMain(std::unique_ptr<AudioOutput> output);
+
+  // Watches the plays of every output while alive, then puts back the observer before it. Main
+  // thread only.
+  class ScopedPlayObserver {
+   public:
+    explicit ScopedPlayObserver(PlayObserver observer);
+    ~ScopedPlayObserver();
+    ScopedPlayObserver(const ScopedPlayObserver&) = delete;
+    ScopedPlayObserver& operator=(const ScopedPlayObserver&) = delete;
+
+   private:
+    PlayObserver _previous;
+  };
+
+ protected:
+  static void NotifyPlayed(const AudioClip& clip, float volume);
 };
 
 }  // namespace engine

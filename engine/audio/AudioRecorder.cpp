@@ -1,11 +1,9 @@
 #include "engine/audio/AudioRecorder.h"
 
-#include "engine/host/HostRecord.h"
-
 namespace engine {
 
 AudioOutput::Voice AudioRecorder::Play(const AudioClip& clip, float volume) {
-  HostRecord::Main().AddSound(clip.Key(), volume);
+  NotifyPlayed(clip, volume);
   return _next++;
 }
 

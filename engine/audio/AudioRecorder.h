@@ -3,7 +3,7 @@
 
 namespace engine {
 
-// The headless output: plays nothing and notes every clip in HostRecord's sounds.
+// The headless output: plays nothing; observers still hear of every clip.
 class AudioRecorder : public AudioOutput {
  public:
   Voice Play(const AudioClip& clip, float volume) override;

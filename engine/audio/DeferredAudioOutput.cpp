@@ -3,7 +3,6 @@
 #include <chrono>
 
 #include "engine/core/Log.h"
-#include "engine/host/HostRecord.h"
 
 namespace engine {
 
@@ -36,7 +35,7 @@ AudioOutput* DeferredAudioOutput::Output() { return Ready() ? _output.get() : nu
 
 AudioOutput::Voice DeferredAudioOutput::Play(const AudioClip& clip, float volume) {
   if (AudioOutput* output = Output()) return output->Play(clip, volume);
-  HostRecord::Main().AddSound(clip.Key(), volume);
+  NotifyPlayed(clip, volume);
   return 0;
 }
 

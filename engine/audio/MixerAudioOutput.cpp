@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/host/HostRecord.h"
 
 namespace engine {
 namespace {
@@ -65,7 +64,7 @@ Mix_Chunk* MixerAudioOutput::Chunk(const AudioClip& clip) {
 }
 
 AudioOutput::Voice MixerAudioOutput::Play(const AudioClip& clip, float volume) {
-  HostRecord::Main().AddSound(clip.Key(), volume);
+  NotifyPlayed(clip, volume);
   Mix_Chunk* chunk = Chunk(clip);
   if (!chunk) return 0;
   int channel = Mix_PlayChannel(-1, chunk, 0);

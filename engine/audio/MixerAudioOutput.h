@@ -10,7 +10,7 @@ struct Mix_Chunk;
 namespace engine {
 
 // Plays clips on the sound device through SDL2_mixer. Decoded clips are kept by path for the run.
-// Every play is also noted in HostRecord, as the recorder does.
+// Observers hear of every play, as with the recorder.
 class MixerAudioOutput : public AudioOutput {
  public:
   // Nullptr (and a warning) when there is no usable sound device.

@@ -58,7 +58,7 @@ SpriteHandle AssetStore::LoadSprite(const std::string& key) {
     found = _entries.emplace(key, Entry{}).first;
     Decoder decoder = _decoder ? _decoder : Decoder([](const std::filesystem::path& p) { return DecodeImageFile(p); });
     std::filesystem::path file = Paths::AssetsDir() / std::filesystem::path(key);
-    DecodeWorker::Shared().Submit([this, generation = _generation, key, file, decoder = std::move(decoder)] {
+    DecodeWorker::Main().Submit([this, generation = _generation, key, file, decoder = std::move(decoder)] {
       TexturePtr texture;
       std::exception_ptr error;
       std::error_code ec;

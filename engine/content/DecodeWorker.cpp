@@ -9,7 +9,7 @@
 
 namespace engine {
 
-DecodeWorker& DecodeWorker::Shared() {
+DecodeWorker& DecodeWorker::Main() {
   // The scheduler must outlive the worker: jobs post to it until the thread is joined.
   Scheduler::Main();
   static DecodeWorker worker;

@@ -12,7 +12,7 @@ namespace engine {
 // Scheduler::Main().Post. Started by the first job.
 class DecodeWorker {
  public:
-  static DecodeWorker& Shared();
+  static DecodeWorker& Main();
   ~DecodeWorker();
 
   void Submit(std::function<void()> job);

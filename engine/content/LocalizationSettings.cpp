@@ -31,7 +31,7 @@ std::vector<std::string> SplitColons(const std::string& s) {
 
 }  // namespace
 
-LocalizationSettings& LocalizationSettings::Instance() {
+LocalizationSettings& LocalizationSettings::Main() {
   static LocalizationSettings* settings = [] {
     static LocalizationSettings instance;
     FramePump::AddResetHook([] { instance.Unload(); });
@@ -61,7 +61,7 @@ Task<void> LocalizationSettings::InitializationOperation() {
       _slot->wanted = generation;
     }
     DatabaseLoader load = _loader ? _loader : DatabaseLoader(&LocalizationDatabase::Load);
-    DecodeWorker::Shared().SubmitFirst([this, slot = _slot, generation, dir, load] {
+    DecodeWorker::Main().SubmitFirst([this, slot = _slot, generation, dir, load] {
       auto stale = [&] {
         std::lock_guard lock(slot->mutex);
         return slot->wanted != generation;

@@ -34,7 +34,7 @@ class LocalizationSettings {
  public:
   static constexpr const char* kSelectedLocaleKey = "SelectedLocale";
 
-  static LocalizationSettings& Instance();
+  static LocalizationSettings& Main();
 
   // Configuration, read when the initialisation starts.
   void SetStartupLocale(std::string code);

@@ -28,18 +28,18 @@ void LocalizedText::OnDisable() { Unsubscribe(); }
 void LocalizedText::Subscribe() {
   if (_subscription) return;
   // The initial selection at start-up raises the event too, so a text bound early fills in then.
-  _subscription = LocalizationSettings::Instance().SelectedLocaleChanged.Add([this](const Locale&) { Show(); });
+  _subscription = LocalizationSettings::Main().SelectedLocaleChanged.Add([this](const Locale&) { Show(); });
 }
 
 void LocalizedText::Unsubscribe() {
   if (!_subscription) return;
-  LocalizationSettings::Instance().SelectedLocaleChanged.Remove(_subscription);
+  LocalizationSettings::Main().SelectedLocaleChanged.Remove(_subscription);
   _subscription = 0;
 }
 
 void LocalizedText::Show() {
   if (_reference.IsEmpty()) return;
-  auto& settings = LocalizationSettings::Instance();
+  auto& settings = LocalizationSettings::Main();
   if (!settings.IsInitialized()) {
     settings.InitializationOperation();  // the change event brings us back
     return;

@@ -9,7 +9,7 @@
 namespace engine {
 namespace fs = std::filesystem;
 
-BackgroundFileRemover& BackgroundFileRemover::Shared() {
+BackgroundFileRemover& BackgroundFileRemover::Main() {
   static BackgroundFileRemover remover;
   return remover;
 }

@@ -16,7 +16,7 @@ class BackgroundFileRemover {
  public:
   // Files from this size up go to the thread; below it, unlinking is quicker than a hand-over.
   static constexpr uintmax_t kBackgroundFrom = 8u * 1024u * 1024u;
-  static BackgroundFileRemover& Shared();
+  static BackgroundFileRemover& Main();
   ~BackgroundFileRemover();
 
   // Same contract as std::filesystem::remove(path): true when something was there, throws

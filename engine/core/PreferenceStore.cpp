@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "engine/core/AtomicFile.h"
@@ -11,6 +12,9 @@
 #include "engine/core/SmallFile.h"
 
 namespace engine {
+
+PreferenceStore::PreferenceStore() : _values(std::make_unique<nlohmann::json>(nlohmann::json::object())) {}
+PreferenceStore::~PreferenceStore() = default;
 
 PreferenceStore& PreferenceStore::Main() {
   static PreferenceStore store;
@@ -20,7 +24,7 @@ PreferenceStore& PreferenceStore::Main() {
 void PreferenceStore::Load(const std::filesystem::path& file) {
   std::lock_guard lock(_mutex);
   _file = file;
-  _values = nlohmann::json::object();
+  *_values = nlohmann::json::object();
   SmallFile read = ReadSmallFile(file, kMaxSettingsFileBytes);
   if (read.status == SmallFile::Status::Missing) return;
   if (!read.ok()) {
@@ -32,7 +36,7 @@ void PreferenceStore::Load(const std::filesystem::path& file) {
     Log::Error("Preference file " + file.string() + " is corrupt; starting with empty preferences.");
     return;
   }
-  _values = std::move(parsed);
+  *_values = std::move(parsed);
 }
 
 bool PreferenceStore::Save() {
@@ -41,7 +45,7 @@ bool PreferenceStore::Save() {
   {
     std::lock_guard lock(_mutex);
     if (_file.empty()) return false;
-    text = _values.dump(2);
+    text = _values->dump(2);
     file = _file;
   }
   try {
@@ -55,13 +59,13 @@ bool PreferenceStore::Save() {
 
 void PreferenceStore::SetInt(const std::string& key, int value) {
   std::lock_guard lock(_mutex);
-  _values[key] = value;
+  (*_values)[key] = value;
 }
 
 int PreferenceStore::GetInt(const std::string& key, int fallback) const {
   std::lock_guard lock(_mutex);
-  auto it = _values.find(key);
-  if (it == _values.end() || !it->is_number_integer()) return fallback;
+  auto it = _values->find(key);
+  if (it == _values->end() || !it->is_number_integer()) return fallback;
   // The file is the user's: a value too large for the type is not read as a wrapped one.
   if (it->is_number_unsigned()) return it->get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX) ? it->get<int>() : fallback;
   return std::in_range<int>(it->get<std::int64_t>()) ? it->get<int>() : fallback;
@@ -69,46 +73,46 @@ int PreferenceStore::GetInt(const std::string& key, int fallback) const {
 
 void PreferenceStore::SetFloat(const std::string& key, float value) {
   std::lock_guard lock(_mutex);
-  _values[key] = value;
+  (*_values)[key] = value;
 }
 
 float PreferenceStore::GetFloat(const std::string& key, float fallback) const {
   std::lock_guard lock(_mutex);
-  auto it = _values.find(key);
-  if (it == _values.end() || !it->is_number()) return fallback;
+  auto it = _values->find(key);
+  if (it == _values->end() || !it->is_number()) return fallback;
   double value = it->get<double>();
   return std::fabs(value) <= std::numeric_limits<float>::max() ? static_cast<float>(value) : fallback;
 }
 
 void PreferenceStore::SetString(const std::string& key, const std::string& value) {
   std::lock_guard lock(_mutex);
-  _values[key] = value;
+  (*_values)[key] = value;
 }
 
 std::string PreferenceStore::GetString(const std::string& key, const std::string& fallback) const {
   std::lock_guard lock(_mutex);
-  auto it = _values.find(key);
-  return it != _values.end() && it->is_string() ? it->get<std::string>() : fallback;
+  auto it = _values->find(key);
+  return it != _values->end() && it->is_string() ? it->get<std::string>() : fallback;
 }
 
 bool PreferenceStore::HasKey(const std::string& key) const {
   std::lock_guard lock(_mutex);
-  return _values.contains(key);
+  return _values->contains(key);
 }
 
 void PreferenceStore::DeleteKey(const std::string& key) {
   std::lock_guard lock(_mutex);
-  _values.erase(key);
+  _values->erase(key);
 }
 
 void PreferenceStore::DeleteAll() {
   std::lock_guard lock(_mutex);
-  _values = nlohmann::json::object();
+  *_values = nlohmann::json::object();
 }
 
 nlohmann::json PreferenceStore::Snapshot() const {
   std::lock_guard lock(_mutex);
-  return _values;
+  return *_values;
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 #include <filesystem>
+#include <memory>
 #include <mutex>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace engine {
@@ -9,6 +10,8 @@ namespace engine {
 // Ints, floats and strings by key, kept as a JSON file in the data dir. Saved on pause and quit.
 class PreferenceStore {
  public:
+  PreferenceStore();
+  ~PreferenceStore();
   static PreferenceStore& Main();
 
   // Reads the file; a corrupt one is logged at error level and the store starts empty.
@@ -30,7 +33,7 @@ class PreferenceStore {
  private:
   mutable std::mutex _mutex;
   std::filesystem::path _file;
-  nlohmann::json _values = nlohmann::json::object();
+  std::unique_ptr<nlohmann::json> _values;
 };
 
 }  // namespace engine

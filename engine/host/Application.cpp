@@ -7,8 +7,11 @@
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <optional>
+#include <string>
 
 #include "engine/async/UnobservedExceptions.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
 #include "engine/host/AutomationDriver.h"
@@ -16,7 +19,8 @@
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/HostFocusRing.h"
 #include "engine/host/HostMessageBox.h"
-#include "engine/host/HostRoot.h"
+#include "engine/host/HostRecord.h"
+#include "engine/ui/HostRoot.h"
 #include "engine/host/HostServices.h"
 #include "engine/host/HostShareNotice.h"
 #include "engine/host/WindowHost.h"
@@ -81,6 +85,11 @@ int RunHeadless(const HostOptions& options, HostServices& services, const Applic
   java::UrlOpener::SetLauncher(nullptr);
   int code = 0;
   {
+    // Sounds are kept only for the automation driver's `host` answer.
+    std::optional<AudioOutput::ScopedPlayObserver> soundRecorder;
+    if (options.automation) {
+      soundRecorder.emplace([](const std::string& clip, float volume) { HostRecord::Main().AddSound(clip, volume); });
+    }
     HeadlessHost host(options);
     if (int failed = BuildAppScene(buildScene, options)) {
       code = failed;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/PreferenceStore.h"
 #include "engine/core/Time.h"

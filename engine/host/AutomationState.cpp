@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 

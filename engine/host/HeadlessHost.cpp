@@ -19,22 +19,22 @@ HeadlessHost::~HeadlessHost() = default;
 
 void HeadlessHost::Frame() {
   // Virtual time outruns the worker: let pending decodes land first so a run is the same every time.
-  DecodeWorker::Shared().Drain();
+  DecodeWorker::Main().Drain();
   net::WebRequestWorker::WaitForLocalCopies();
   _pump.Frame();
 }
 
 GameObject* HeadlessHost::PointerDown(Vec2 screen) {
-  ui::KeyboardNavigation::Current().ClearFocus();
-  auto& events = ui::EventSystem::Current();
+  ui::KeyboardNavigation::Main().ClearFocus();
+  auto& events = ui::EventSystem::Main();
   events.PointerDown(kPointerId, screen);
   return events.LastPressTarget();
 }
 
-void HeadlessHost::PointerMove(Vec2 screen) { ui::EventSystem::Current().PointerMove(kPointerId, screen); }
+void HeadlessHost::PointerMove(Vec2 screen) { ui::EventSystem::Main().PointerMove(kPointerId, screen); }
 
 GameObject* HeadlessHost::PointerUp(Vec2 screen) {
-  auto& events = ui::EventSystem::Current();
+  auto& events = ui::EventSystem::Main();
   // The receiver is whatever took the press; read it before the release clears the pointer.
   Ref<GameObject> receiver(events.LastPressTarget());
   events.PointerUp(kPointerId, screen);
@@ -42,13 +42,13 @@ GameObject* HeadlessHost::PointerUp(Vec2 screen) {
 }
 
 void HeadlessHost::Key(ui::Key key, bool down) {
-  auto& keys = ui::KeyboardNavigation::Current();
+  auto& keys = ui::KeyboardNavigation::Main();
   if (down) keys.KeyDown(key);
   else keys.KeyUp(key);
 }
 
 GameObject* HeadlessHost::Wheel(Vec2 screen, float notches) {
-  return ui::EventSystem::Current().Scroll(ui::kMousePointerId, screen,
+  return ui::EventSystem::Main().Scroll(ui::kMousePointerId, screen,
                                            Vec2(0.0f, notches * ui::EventSystem::kScrollUnitsPerNotch));
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/host/HostRoot.h"
+#include "engine/ui/HostRoot.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -30,7 +30,7 @@ void HostFocusRing::Install() {
 }
 
 void HostFocusRing::LateUpdate() {
-  GameObject* focused = ui::KeyboardNavigation::Current().Focused();
+  GameObject* focused = ui::KeyboardNavigation::Main().Focused();
   bool show = focused && ui::KeyboardNavigation::IsReachable(*focused);
   if (_outline->ActiveSelf() != show) _outline->SetActive(show);
   if (!show) return;

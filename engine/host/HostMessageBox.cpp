@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/host/HostRoot.h"
+#include "engine/ui/HostRoot.h"
 #include "engine/host/java/DesktopMessageBox.h"
 #include "engine/sdk/SafeAreaFit.h"
 #include "engine/sdk/SdkTexts.h"
-#include "engine/sdk/SdkWidgets.h"
+#include "engine/ui/SdkWidgets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 

@@ -17,8 +17,8 @@
 #include "engine/core/Random.h"
 #include "engine/host/Application.h"
 #include "engine/host/AutomationState.h"
+#include "engine/gfx/Screen.h"
 #include "engine/host/CommandLine.h"
-#include "engine/host/Screen.h"
 #include "engine/runtime/FramePump.h"
 #include "engine/text/FontCache.h"
 

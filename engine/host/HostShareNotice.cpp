@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
-#include "engine/host/HostRoot.h"
+#include "engine/ui/HostRoot.h"
 #include "engine/host/java/DesktopActivity.h"
-#include "engine/host/Screen.h"
+#include "engine/gfx/Screen.h"
 #include "engine/sdk/BannerAdObject.h"
 #include "engine/sdk/SdkTexts.h"
-#include "engine/sdk/SdkWidgets.h"
+#include "engine/ui/SdkWidgets.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace engine {

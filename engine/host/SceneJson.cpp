@@ -1,5 +1,7 @@
 #include "engine/host/SceneJson.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectPath.h"
 #include "engine/ui/CanvasGroup.h"

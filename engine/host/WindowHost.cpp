@@ -13,7 +13,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/host/Application.h"
-#include "engine/host/Screen.h"
+#include "engine/gfx/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
@@ -184,7 +184,7 @@ void WindowHost::HandleWindowEvent(const SDL_WindowEvent& event) {
       if (_minimised) break;
       _minimised = true;
       Log::Plain("Window minimised: focus lost, paused");
-      ui::EventSystem::Current().CancelAll();
+      ui::EventSystem::Main().CancelAll();
       Scene::Main().BroadcastFocus(false);
       Scene::Main().BroadcastPause(true);
       PreferenceStore::Main().Save();
@@ -271,8 +271,8 @@ void WindowHost::PollEvents() {
 }
 
 void WindowHost::DispatchInput() {
-  auto& events = ui::EventSystem::Current();
-  auto& keys = ui::KeyboardNavigation::Current();
+  auto& events = ui::EventSystem::Main();
+  auto& keys = ui::KeyboardNavigation::Main();
   std::vector<InputEvent> batch;
   batch.swap(_pending);
   for (const InputEvent& e : batch) {

@@ -32,7 +32,6 @@ class WindowHost {
   // The window's size in pixels, for Screen (call after construction, before the scene is built).
   int PixelWidth() const { return _renderer->Target().Width(); }
   int PixelHeight() const { return _renderer->Target().Height(); }
-  float PixelRatio() const { return _pixelRatio; }
 
   // Frames until the window is closed or Application::Quit.
   void Run();

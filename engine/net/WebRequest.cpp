@@ -57,7 +57,7 @@ void WebRequest::Send() {
   RequireNotSent("Send");
   _state = std::make_shared<RequestState>(_config);
   _phase = Phase::Sent;
-  WebRequestWorker::Instance().Submit(_state);
+  WebRequestWorker::Main().Submit(_state);
 }
 
 bool WebRequest::IsInProgress() const { return _phase == Phase::Sent && !_state->IsFinished(); }
@@ -79,7 +79,7 @@ void WebRequest::Abort() {
     case Phase::Sent:
       if (!_state->IsFinished()) {
         _state->RequestAbort();
-        WebRequestWorker::Instance().Wake();
+        WebRequestWorker::Main().Wake();
         _state->WaitUntilFinished();
       }
       return;

@@ -20,7 +20,7 @@ void FinishAborted(RequestState& state) { state.Finish(0, std::string(errors::kA
 
 }  // namespace
 
-WebRequestWorker& WebRequestWorker::Instance() {
+WebRequestWorker& WebRequestWorker::Main() {
   // Never destroyed: requests may still be released by static destructors after exit began.
   static WebRequestWorker* instance = [] {
     auto* worker = new WebRequestWorker();
@@ -30,7 +30,7 @@ WebRequestWorker& WebRequestWorker::Instance() {
   return *instance;
 }
 
-void WebRequestWorker::Shutdown() { Instance().Stop(); }
+void WebRequestWorker::Shutdown() { Main().Stop(); }
 
 WebRequestWorker::WebRequestWorker() { curl_global_init(CURL_GLOBAL_DEFAULT); }
 
@@ -75,7 +75,7 @@ void WebRequestWorker::Stop() {
 }
 
 void WebRequestWorker::WaitForLocalCopies() {
-  auto& worker = Instance();
+  auto& worker = Main();
   std::vector<std::shared_ptr<RequestState>> pending;
   {
     std::lock_guard lock(worker._mutex);

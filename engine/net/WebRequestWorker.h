@@ -15,7 +15,7 @@ namespace engine::net {
 // which aborts whatever is still running. A request sent after Shutdown starts it again.
 class WebRequestWorker {
  public:
-  static WebRequestWorker& Instance();
+  static WebRequestWorker& Main();
   // Aborts all requests and joins the thread. Safe to call at any time, also repeatedly.
   static void Shutdown();
 

@@ -39,7 +39,7 @@ std::string UtcNow() {
 
 }  // namespace
 
-Analytics& Analytics::Instance() {
+Analytics& Analytics::Main() {
   static Analytics analytics;
   return analytics;
 }

@@ -13,7 +13,7 @@ namespace engine::sdk {
 // written is dropped with a warning in the log.
 class Analytics {
  public:
-  static Analytics& Instance();
+  static Analytics& Main();
 
   // An exception nobody handled; its type and message are reported.
   void ReportUnhandledException(const std::exception& exception);

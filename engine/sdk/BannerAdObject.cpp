@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/host/HostRoot.h"
-#include "engine/host/Screen.h"
+#include "engine/gfx/Screen.h"
 #include "engine/sdk/SdkTexts.h"
-#include "engine/sdk/SdkWidgets.h"
+#include "engine/ui/HostRoot.h"
+#include "engine/ui/SdkWidgets.h"
 
 namespace engine::sdk {
 

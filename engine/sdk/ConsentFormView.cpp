@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/host/HostRoot.h"
 #include "engine/sdk/SafeAreaFit.h"
 #include "engine/sdk/SdkTexts.h"
-#include "engine/sdk/SdkWidgets.h"
+#include "engine/ui/HostRoot.h"
+#include "engine/ui/SdkWidgets.h"
 
 namespace engine::sdk {
 

@@ -1,7 +1,7 @@
 #include "engine/sdk/CorvidConsentForm.h"
 
 #include "engine/core/PreferenceStore.h"
-#include "engine/host/HostRoot.h"
+#include "engine/ui/HostRoot.h"
 #include "engine/scene/GameObject.h"
 #include "engine/sdk/ConsentFormView.h"
 #include "engine/sdk/CorvidConsentInformation.h"

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
-#include "engine/host/HostRoot.h"
+#include "engine/ui/HostRoot.h"
 #include "engine/scene/GameObject.h"
 #include "engine/sdk/SafeAreaFit.h"
 #include "engine/sdk/SdkTexts.h"
-#include "engine/sdk/SdkWidgets.h"
+#include "engine/ui/SdkWidgets.h"
 
 namespace engine::sdk {
 namespace {

@@ -116,7 +116,7 @@ const char* Pick(const Texts& texts, std::string_view code) {
 std::string SdkText(std::string_view key, std::string_view argument) {
   auto it = Table().find(key);
   if (it == Table().end()) return std::string(key);
-  std::string text = Pick(it->second, LocalizationSettings::Instance().SelectedLocale().code);
+  std::string text = Pick(it->second, LocalizationSettings::Main().SelectedLocale().code);
   if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, argument);
   return text;
 }

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <set>
 #include <stdexcept>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/SmallFile.h"
 

@@ -62,7 +62,7 @@ bool ShouldStartDrag(const PointerEventData& d, int threshold) {
 
 }  // namespace
 
-EventSystem& EventSystem::Current() {
+EventSystem& EventSystem::Main() {
   static EventSystem system;
   static bool hooked = [] {
     FramePump::AddResetHook([] { system.Reset(); });
@@ -123,7 +123,6 @@ void EventSystem::PointerDown(int pointerId, Vec2 position, PointerButton button
   data.position = position;
   GameObject* hit = Raycast(position);
   data.pointerCurrentRaycast = hit;
-  _lastRaycastHit = hit;
   HandleEnterExit(data, hit);
 
   data.pressed = true;
@@ -233,7 +232,6 @@ void EventSystem::CancelAll() {
 void EventSystem::Reset() {
   _pointers.clear();
   _lastPressTarget = nullptr;
-  _lastRaycastHit = nullptr;
 }
 
 }  // namespace engine::ui

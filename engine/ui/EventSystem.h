@@ -27,7 +27,7 @@ class EventSystem {
   // Scroll units of one notch of a mouse wheel.
   static constexpr float kScrollUnitsPerNotch = 160.0f;
 
-  static EventSystem& Current();
+  static EventSystem& Main();
 
   int pixelDragThreshold = 10;
 
@@ -47,7 +47,6 @@ class EventSystem {
   GameObject* Raycast(Vec2 screenPosition) const;
   // What the last press went to: the press target, else the object hit; null if nothing was hit.
   GameObject* LastPressTarget() const { return _lastPressTarget.Get(); }
-  GameObject* LastRaycastHit() const { return _lastRaycastHit.Get(); }
   // The pointer's current data, or null if it was never seen.
   const PointerEventData* Pointer(int pointerId) const;
   bool IsPointerOverGameObject(int pointerId) const;
@@ -64,7 +63,6 @@ class EventSystem {
 
   std::map<int, PointerEventData> _pointers;
   Ref<GameObject> _lastPressTarget;
-  Ref<GameObject> _lastRaycastHit;
 };
 
 }  // namespace engine::ui

@@ -61,7 +61,7 @@ std::optional<Key> KeyFromName(std::string_view name) {
   return std::nullopt;
 }
 
-KeyboardNavigation& KeyboardNavigation::Current() {
+KeyboardNavigation& KeyboardNavigation::Main() {
   static KeyboardNavigation navigation;
   static bool hooked = [] {
     FramePump::AddResetHook([] { navigation.Reset(); });
@@ -72,7 +72,7 @@ KeyboardNavigation& KeyboardNavigation::Current() {
 }
 
 bool KeyboardNavigation::IsReachable(const GameObject& object) {
-  for (GameObject* hit = EventSystem::Current().Raycast(CentreOf(object)); hit; hit = hit->Parent())
+  for (GameObject* hit = EventSystem::Main().Raycast(CentreOf(object)); hit; hit = hit->Parent())
     if (hit == &object) return true;
   return false;
 }
@@ -107,7 +107,7 @@ void KeyboardNavigation::Press(GameObject* target, Key key) {
   if (!target || !target->ActiveInHierarchy() || !IsReachable(*target)) return;
   _pressedKey = key;
   _pressPosition = CentreOf(*target);
-  EventSystem::Current().PointerDown(kKeyboardPointerId, _pressPosition);
+  EventSystem::Main().PointerDown(kKeyboardPointerId, _pressPosition);
 }
 
 void KeyboardNavigation::KeyDown(Key key, bool shift) {
@@ -128,7 +128,7 @@ void KeyboardNavigation::KeyDown(Key key, bool shift) {
 void KeyboardNavigation::KeyUp(Key key) {
   if (_pressedKey != key) return;
   _pressedKey.reset();
-  EventSystem::Current().PointerUp(kKeyboardPointerId, _pressPosition);
+  EventSystem::Main().PointerUp(kKeyboardPointerId, _pressPosition);
 }
 
 }  // namespace engine::ui

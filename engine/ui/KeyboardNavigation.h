@@ -27,7 +27,7 @@ std::optional<Key> KeyFromName(std::string_view name);
 // a message box over it, the key does nothing, as the phone's back would not reach the app.
 class KeyboardNavigation {
  public:
-  static KeyboardNavigation& Current();
+  static KeyboardNavigation& Main();
 
   // The object that back presses now, or null when back does nothing here. Set by the app.
   std::function<GameObject*()> backTarget;

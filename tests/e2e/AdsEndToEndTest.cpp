@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -328,17 +327,13 @@ TEST_F(AdsEndToEnd, AMalformedSimulatorFileStopsTheStartWithExitCode2) {
     fs::path file = base / (std::string(c.name) + ".json");
     std::ofstream(file) << c.content;
     fs::path dataDir = base / "data";
-    fs::path out = base / "stdout.txt", err = base / "stderr.txt";
-    std::string command = std::string(ADDONCRATE_BINARY) + " --headless --automation --data-dir '" + dataDir.string() +
-                          "' --ads-sim '" + file.string() + "' < /dev/null > '" + out.string() + "' 2> '" +
-                          err.string() + "'";
-    int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 2);
-    std::string message = ReadAll(err);
+    std::string out, message;
+    EXPECT_EQ(RunToEnd(ADDONCRATE_BINARY, {"--headless", "--automation", "--data-dir", dataDir.string(), "--ads-sim", file.string()},
+                       &out, &message),
+              2);
     EXPECT_NE(message.find(file.string()), std::string::npos) << message;
     EXPECT_NE(message.find(c.says), std::string::npos) << message;
-    EXPECT_TRUE(ReadAll(out).empty());
+    EXPECT_TRUE(out.empty());
     EXPECT_FALSE(fs::exists(dataDir)) << "nothing written before the check";
   }
 }

@@ -1,39 +1,82 @@
 #pragma once
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-// Runs the real app headless with a script of automation commands and returns its answers.
+#include "tests/support/ChildProcess.h"
+
+// The answers of one run, each beside the command it answers; the last entry is {"exit": code}.
+struct AppAnswers : std::vector<nlohmann::json> {
+  std::vector<std::string> commands;  // commands[i] was answered by (*this)[i]
+
+  // The answer to the `occurrence`-th (from 0) sending of `command`; a failed stand-in naming the
+  // command when it was never sent or never answered.
+  nlohmann::json To(const std::string& command, size_t occurrence = 0) const {
+    for (size_t i = 0; i < commands.size(); ++i) {
+      if (commands[i] == command && occurrence-- == 0) return (*this)[i];
+    }
+    return {{"ok", false}, {"error", "no answer to: " + command}};
+  }
+};
+
+// Runs the real app headless with a script of automation commands, one answer read per command.
+// `extraOptions` are words split at spaces; a word in single quotes may hold spaces (no shell is
+// involved).
 struct AppRun {
-  static std::vector<nlohmann::json> Run(const std::filesystem::path& dataDir, const std::vector<std::string>& commands,
-                                         const std::string& extraOptions = "") {
+  static AppAnswers Run(const std::filesystem::path& dataDir, const std::vector<std::string>& commands,
+                        const std::string& extraOptions = "") {
+    AppAnswers answers;
     int status = 0;
-    std::vector<nlohmann::json> lines;
-    for (const auto& line : Lines(dataDir, commands, extraOptions, status)) lines.push_back(nlohmann::json::parse(line));
-    lines.push_back({{"exit", status}});
+    auto lines = Lines(dataDir, commands, extraOptions, status);
+    for (size_t i = 0; i < lines.size(); ++i) {
+      answers.commands.push_back(commands[i]);
+      answers.push_back(nlohmann::json::parse(lines[i]));
+    }
+    answers.push_back({{"exit", status}});
+    return answers;
+  }
+
+  // The lines the run wrote to standard output, one read per command, as they are; `status` gets
+  // its exit code.
+  static std::vector<std::string> Lines(const std::filesystem::path& dataDir, const std::vector<std::string>& commands,
+                                        const std::string& extraOptions, int& status) {
+    std::vector<std::string> args = {"--headless", "--automation", "--data-dir", dataDir.string()};
+    for (auto& word : Words(extraOptions)) args.push_back(word);
+    auto stderrFile = dataDir.parent_path() / (dataDir.filename().string() + ".stderr");
+    std::vector<std::string> lines;
+    ChildProcess app(ADDONCRATE_BINARY, args, stderrFile.string());
+    for (const auto& command : commands) {
+      app.WriteLine(command);
+      bool eof = false;
+      std::string line = app.ReadLine(&eof);
+      if (eof && line.empty()) break;
+      lines.push_back(line);
+      if (eof) break;
+    }
+    status = app.Wait();
     return lines;
   }
 
-  // The lines the run wrote to standard output, as they are; `status` gets its exit status.
-  static std::vector<std::string> Lines(const std::filesystem::path& dataDir, const std::vector<std::string>& commands,
-                                        const std::string& extraOptions, int& status) {
-    auto script = dataDir.parent_path() / (dataDir.filename().string() + ".commands");
-    auto answers = dataDir.parent_path() / (dataDir.filename().string() + ".answers");
-    {
-      std::ofstream out(script);
-      for (const auto& c : commands) out << c << "\n";
+  static std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words;
+    std::string word;
+    bool quoted = false, any = false;
+    for (char c : text) {
+      if (c == '\'') {
+        quoted = !quoted;
+        any = true;
+      } else if (c == ' ' && !quoted) {
+        if (any) words.push_back(word);
+        word.clear();
+        any = false;
+      } else {
+        word += c;
+        any = true;
+      }
     }
-    std::string command = std::string(ADDONCRATE_BINARY) + " --headless --automation --data-dir '" +
-                          dataDir.string() + "' " + extraOptions + " < '" + script.string() + "' > '" +
-                          answers.string() + "' 2>/dev/null";
-    status = std::system(command.c_str());
-    std::vector<std::string> lines;
-    std::ifstream in(answers);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
+    if (any) words.push_back(word);
+    return words;
   }
 };

@@ -53,12 +53,14 @@ TEST(HostDialogsEndToEnd, MessageBoxShareNoticeAndAddressesOfAHeadlessRun) {
 
   ASSERT_EQ(answers.size(), script.size() + 1);
   for (size_t i = 0; i < script.size(); ++i) EXPECT_EQ(answers[i]["ok"], true) << script[i];
-  EXPECT_NE(answers[13]["tree"]["text"].get<std::string>().find("Minecraft is not installed"), std::string::npos);
-  EXPECT_EQ(answers[14]["hit"].get<std::string>().rfind("Host/NativeMessageBox", 0), 0u) << "the box holds the touch";
-  EXPECT_TRUE(answers[17]["paths"].empty()) << "OK closed it";
-  EXPECT_EQ(answers[19]["paths"].size(), 1u);
-  EXPECT_TRUE(answers[22]["paths"].empty()) << "the notice goes by itself";
-  const auto& host = answers[23];
+  const std::string message = answers.To("tree //NativeMessageBox//messageText")["tree"]["text"];
+  EXPECT_NE(message.find("Minecraft is not installed"), std::string::npos);
+  EXPECT_EQ(answers.To("tap //openAddonButton", 1)["hit"].get<std::string>().rfind("Host/NativeMessageBox", 0), 0u)
+      << "the box holds the touch";
+  EXPECT_TRUE(answers.To("find NativeMessageBox")["paths"].empty()) << "OK closed it";
+  EXPECT_EQ(answers.To("find ShareNotice")["paths"].size(), 1u);
+  EXPECT_TRUE(answers.To("find ShareNotice", 1)["paths"].empty()) << "the notice goes by itself";
+  const auto host = answers.To("host");
   EXPECT_EQ(host["messageBoxes"].size(), 1u);
   EXPECT_EQ(host["clipboard"].size(), 1u);
   ASSERT_EQ(host["urls"].size(), 1u);

@@ -67,15 +67,15 @@ TEST(RoadEndToEnd, InstallsTheSecondAddonThroughEitherGateAndHandsItToTheGame) {
     ASSERT_EQ(answers.size(), script.size() + 1);
     EXPECT_EQ(answers.back()["exit"], 0) << "a clean exit (under the sanitizers: no leak report either)";
     for (size_t i = 0; i < script.size(); ++i) EXPECT_EQ(answers[i]["ok"], true) << script[i];
-    EXPECT_EQ(answers[5]["paths"].size(), 2u);
-    EXPECT_EQ(answers[10]["tree"]["text"], "1.20.1,\n1.20.0");
-    EXPECT_EQ(answers[15]["paths"].size(), 1u) << "the gate of this seed";
-    size_t n = script.size();
-    EXPECT_EQ(answers[n - 5]["screen"], "OpenAddonPage");
-    EXPECT_EQ(answers[n - 4]["tree"]["text"], "100");
+    EXPECT_EQ(answers.To("find AddonListCardView")["paths"].size(), 2u);
+    EXPECT_EQ(answers.To("tree //AddonVersionsPopup//versionsText")["tree"]["text"], "1.20.1,\n1.20.0");
+    EXPECT_EQ(answers.To(c.gate.front())["paths"].size(), 1u) << "the gate of this seed";
+    EXPECT_EQ(answers.To("state")["screen"], "OpenAddonPage");
+    EXPECT_EQ(answers.To("tree //progressValueText")["tree"]["text"], "100");
     auto copy = dataDir / "FillData" / "addons" / "2" / "Vellmoor_BKV.mcworld";
-    ASSERT_EQ(answers[n - 1]["opened"].size(), 1u);
-    EXPECT_EQ(answers[n - 1]["opened"][0], copy.string());
+    const auto host = answers.To("host");
+    ASSERT_EQ(host["opened"].size(), 1u);
+    EXPECT_EQ(host["opened"][0], copy.string());
     EXPECT_EQ(ReadAll(copy), ReadAll(fs::path(ADDONCRATE_ASSETS) / "addons" / "2" / "Vellmoor_BKV.mcworld"));
   }
   // The game received each copy as its one argument.

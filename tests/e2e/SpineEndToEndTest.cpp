@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include <sys/wait.h>
 
@@ -62,7 +65,7 @@ TEST(SpineEndToEnd, StandardOutputHoldsOnlyTheAnswersInAnAutomationRun) {
   int status = -1;
   auto lines = AppRun::Lines(base / "data", script,
                              "--seed 1 --ads-sim '" + adsSim.string() + "' --opener '" + opener.string() + "'", status);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(status, 0);
   ASSERT_EQ(lines.size(), script.size()) << "one line per command";
   bool failedAnswers = false;
   for (size_t i = 0; i < lines.size(); ++i) {

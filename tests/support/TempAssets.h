@@ -71,7 +71,7 @@ inline TempAssets::TempAssets() : _previousAssets(engine::Paths::AssetsDir()) {
 }
 
 inline TempAssets::~TempAssets() {
-  engine::DecodeWorker::Shared().Drain();  // nothing may still read the folder
+  engine::DecodeWorker::Main().Drain();  // nothing may still read the folder
   engine::Paths::SetAssetsDir(_previousAssets);
   std::error_code ec;
   std::filesystem::remove_all(_root, ec);
@@ -104,7 +104,7 @@ inline void TempAssets::WriteJpeg(const std::string& key, int width, int height)
 bool PumpUntil(engine::FramePump& pump, const std::function<bool()>& done, int limit) {
   for (int i = 0; i < limit; ++i) {
     if (done()) return true;
-    engine::DecodeWorker::Shared().Drain();
+    engine::DecodeWorker::Main().Drain();
     pump.Frame();
   }
   return done();

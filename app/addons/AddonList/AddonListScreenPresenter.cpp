@@ -1,6 +1,6 @@
 #include "app/addons/AddonList/AddonListScreenPresenter.h"
 
-#include "app/addons/AdRequests.h"
+#include "app/ads/AdRequests.h"
 #include "app/addons/AddonList/AddonListScreenModel.h"
 #include "engine/scene/GameObject.h"
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "app/addons/AdRequests.h"
+#include "app/ads/AdRequests.h"
 #include "app/addons/AddonPage/AddonScreenModel.h"
 #include "app/popups/AdsDialogBoxPopup.h"
 #include "engine/async/Scheduler.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "app/addons/AdRequests.h"
+#include "app/ads/AdRequests.h"
 #include "app/addons/InAppReview.h"
 #include "app/addons/NativeMessageBoxWrapper.h"
 #include "app/addons/OpenAddon/OpenAddonScreenModel.h"

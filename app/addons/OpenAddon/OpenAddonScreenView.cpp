@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/layouts/LocalizedLabel.h"
+#include "app/widgets/LocalizedLabel.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenFactories.h"
 #include "engine/tween/Tweener.h"

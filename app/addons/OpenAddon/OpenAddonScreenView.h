@@ -3,7 +3,7 @@
 
 #include "app/addons/NativeMessageBoxLocalizedMessages.h"
 #include "app/core/UIView.h"
-#include "app/layouts/ProgressRing.h"
+#include "app/widgets/ProgressRing.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -22,7 +22,6 @@ class OpenAddonScreenView : public UIView {
   engine::ui::Text* statusText = nullptr;
   NativeMessageBoxLocalizedMessages messageBoxLocalizedMessages;
 
-  engine::ui::Text* ProgressValueText() const { return progressValueText; }
   const NativeMessageBoxLocalizedMessages& MessageBoxLocalizedMessages() const { return messageBoxLocalizedMessages; }
 
   void SetupEventListeners(std::function<void()> onBackButtonClicked, std::function<void()> onOpenAddonButtonClicked,

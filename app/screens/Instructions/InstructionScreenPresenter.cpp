@@ -1,6 +1,6 @@
 #include "app/screens/Instructions/InstructionScreenPresenter.h"
 
-#include "app/ads/AdsController.h"
+#include "app/ads/AdRequests.h"
 #include "app/screens/Instructions/InstructionScreenModel.h"
 #include "engine/scene/GameObject.h"
 
@@ -14,12 +14,8 @@ void InstructionScreenPresenter::Initialize(InstructionScreenModel* instructionS
 
 void InstructionScreenPresenter::OnBackButtonClicked() {
   auto* model = _instructionScreenModel;
-  if (auto* ads = AdsController::Instance()) {
-    // The screen leaves only from the callback, whatever the ad's result.
-    ads->ShowInterAd([model](AdsResult) { model->RunMainMenuScreen(); });
-    return;
-  }
-  model->RunMainMenuScreen();
+  // The screen leaves only from the callback, whatever the ad's result.
+  AdRequests::ShowInterAd([model] { model->RunMainMenuScreen(); });
 }
 
 }  // namespace app

@@ -1,6 +1,6 @@
 #include "app/screens/Settings/SettingsScreenPresenter.h"
 
-#include "app/ads/AdsController.h"
+#include "app/ads/AdRequests.h"
 #include "app/screens/Settings/SettingsScreenModel.h"
 #include "engine/scene/GameObject.h"
 
@@ -22,12 +22,8 @@ void SettingsScreenPresenter::OnSettingsButtonClicked() { _settingsScreenModel->
 
 void SettingsScreenPresenter::OnBackButtonClicked() {
   auto* model = _settingsScreenModel;
-  if (auto* ads = AdsController::Instance()) {
-    // The screen leaves only from the callback, whatever the ad's result.
-    ads->ShowInterAd([model](AdsResult) { model->RunMainMenu(); });
-    return;
-  }
-  model->RunMainMenu();
+  // The screen leaves only from the callback, whatever the ad's result.
+  AdRequests::ShowInterAd([model] { model->RunMainMenu(); });
 }
 
 }  // namespace app

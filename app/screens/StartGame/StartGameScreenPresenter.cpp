@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/ads/AdsController.h"
+#include "app/ads/AdRequests.h"
 #include "app/screens/StartGame/StartGameScreenModel.h"
 #include "engine/core/Time.h"
 
@@ -29,7 +29,7 @@ void StartGameScreenPresenter::OnContinueButtonPressed() {
   // The start screen asks for the next one before it completes, so the guard comes first: one
   // request only, as on every screen.
   if (_continueButtonPressed.IsCompleted()) return;
-  if (auto* ads = AdsController::Instance()) ads->ShowAppOpenAd(nullptr);
+  AdRequests::ShowAppOpenAd();
   _startGameScreenModel->RunMainMenuModel();
   _continueButtonPressed.TrySetResult(true);
 }

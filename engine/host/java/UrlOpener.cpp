@@ -45,6 +45,12 @@ void UrlOpener::SetLauncher(Launcher launcher) {
   settings.launcher = std::move(launcher);
 }
 
+UrlOpener::Launcher UrlOpener::GetLauncher() {
+  auto& settings = CurrentSettings();
+  std::lock_guard lock(settings.mutex);
+  return settings.launcher;
+}
+
 void UrlOpener::ResetLauncher() { SetLauncher(OpenWithSystem); }
 
 }  // namespace engine::java

@@ -2,6 +2,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/ScopedOverride.h"
+
 namespace engine::java {
 
 // The engine's open-an-address facility: the system hands the address to the app that handles it
@@ -15,7 +17,14 @@ class UrlOpener {
   static void Open(const std::string& url);
   // Replaces the system's launcher (SDL's open-URL); the headless host and tests record only.
   static void SetLauncher(Launcher launcher);
+  static Launcher GetLauncher();
   static void ResetLauncher();
+
+  // A launcher for the life of the object; the one before comes back after.
+  class ScopedLauncher : public ScopedOverride<Launcher> {
+   public:
+    explicit ScopedLauncher(Launcher launcher) : ScopedOverride(&GetLauncher, &SetLauncher, std::move(launcher)) {}
+  };
 };
 
 }  // namespace engine::java

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "tests/support/RoadFixture.h"
+#include "app/popups/AddonVersionsPopup.h"
+#include "app/popups/AdsDialogBoxPopup.h"
+#include "app/popups/LoadingQuitDialogPopup.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+
+using namespace roadtest;
+using app::AddonVersionsPopup;
+using app::BasePopup;
+using app::AdsDialogBoxPopup;
+using app::LoadingQuitDialogPopup;
+
+namespace {
+
+// 0.25 s per animation step at 60 frames a second.
+constexpr int kStep = 15;
+
+struct PopupTest : RoadFixture {
+  template <class T>
+  T* Current() {
+    return dynamic_cast<T*>(popupHub->CurrentPopup());
+  }
+  engine::GameObject* Child(engine::Component* popup, const char* name) { return popup->gameObject().FindChild(name); }
+};
+
+}  // namespace
+
+TEST_F(PopupTest, OpensOverADimmedBackgroundInThreeSteps) {
+  auto opened = popupHub->OpenAddonVersionsPopup("1.20.1, 1.20.0");
+  auto* popup = Current<AddonVersionsPopup>();
+  ASSERT_NE(popup, nullptr) << "the popup is current as soon as the call returns";
+  EXPECT_EQ(popup->gameObject().Parent(), &rootCanvas->gameObject()) << "above the safe zone, not inside it";
+  auto* background = popup->PopupBackground();
+  ASSERT_NE(background, nullptr);
+  EXPECT_EQ(background->Name(), "PopupBackground");
+  EXPECT_EQ(background->Transform().GetSiblingIndex() + 1, popup->gameObject().Transform().GetSiblingIndex())
+      << "directly behind the popup";
+  auto* dim = background->GetComponent<engine::ui::Image>();
+  EXPECT_EQ(dim->color, (engine::Color{10 / 255.0f, 10 / 255.0f, 10 / 255.0f, 0.6f}));
+  EXPECT_EQ(dim->FadeAlpha(), 0.0f);
+
+  // The widget's cross-fade starts counting on the frame after it was asked for.
+  pump.Frames(kStep + 1);
+  EXPECT_FLOAT_EQ(dim->FadeAlpha(), 1.0f) << "background fully in after 0.25 s";
+  EXPECT_EQ(popup->gameObject().Transform().LocalScale().x, 0.0f) << "the popup itself is still invisible";
+  EXPECT_FALSE(opened.IsCompleted());
+
+  pump.Frames(2 * kStep - 1);  // tweens, too, start moving on the frame after they were made
+  EXPECT_FALSE(opened.IsCompleted());
+  pump.Frame();
+  EXPECT_TRUE(opened.IsCompleted()) << "the hub's task ends with the opening, 0.75 s";
+  EXPECT_EQ(popup->gameObject().Transform().LocalScale().x, 1.0f);
+  EXPECT_FALSE(popup->IsClosing());
+  EXPECT_EQ(popup->versionsText->GetText(), "1.20.1,\n1.20.0");
+}
+
+// 0.3 s in, the popup is growing: its buttons already answer, and the close takes over from the
+// opening instead of fighting it.
+TEST_F(PopupTest, ATapOnCloseWhileAPopupOpensClosesIt) {
+  struct Case {
+    const char* name;
+    std::function<engine::Task<void>(app::PopupHub&)> open;
+  } cases[] = {
+      {"versions", [](app::PopupHub& hub) { return hub.OpenAddonVersionsPopup("1.20.1, 1.20.0"); }},
+      {"ads dialog", [](app::PopupHub& hub) { return hub.OpenAdsDialogBoxPopup(); }},
+      {"loading dialog", [](app::PopupHub& hub) { return hub.OpenLoadingQuitDialogPopup(); }},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto opened = c.open(*popupHub);
+    auto* popup = popupHub->CurrentPopup();
+    ASSERT_NE(popup, nullptr);
+    auto done = popup->WaitForCompletion();
+    std::shared_ptr<const bool> outcome;
+    if (auto* ads = dynamic_cast<AdsDialogBoxPopup*>(popup)) outcome = ads->WasAdFullyWatchedFlag();
+    if (auto* quit = dynamic_cast<LoadingQuitDialogPopup*>(popup)) outcome = quit->WasDesicionToQuitFlag();
+    pump.Frames(18);
+    auto& transform = popup->gameObject().Transform();
+    ASSERT_GT(transform.LocalScale().x, 0.0f) << "growing";
+    ASSERT_LT(transform.LocalScale().x, BasePopup::kOverScale);
+    // Down and up within one frame: the growing popup moves its button away from a slower touch.
+    auto at = engine::ui::RectTransformUtility::ScreenRect(Child(popup, "closeButton")->Transform()).center();
+    engine::ui::EventSystem::Main().PointerDown(0, at);
+    engine::ui::EventSystem::Main().PointerUp(0, at);
+    EXPECT_TRUE(popup->IsClosing());
+    pump.Frame();
+    EXPECT_TRUE(opened.IsCompleted()) << "the opening ends where the close begins";
+    float largest = 0.0f;
+    for (int frame = 0; frame < 2 * kStep - 4 && !done.IsCompleted(); ++frame) {
+      largest = std::max(largest, transform.LocalScale().x);
+      pump.Frame();
+    }
+    EXPECT_LE(largest, BasePopup::kOverScale + 1e-4f) << "the opening no longer moves the popup";
+    pump.Frames(4);
+    ASSERT_TRUE(done.IsCompleted()) << "closed within the close animation's 0.5 s";
+    if (outcome) {
+      EXPECT_FALSE(*outcome);
+    }
+    pump.Frame();
+    EXPECT_EQ(popupHub->CurrentPopup(), nullptr);
+    EXPECT_EQ(rootCanvas->gameObject().FindChild("PopupBackground"), nullptr);
+  }
+}
+
+TEST_F(PopupTest, WaitForCompletionEndsWithTheCloseAnimationAndADoubleTapClosesOnce) {
+  popupHub->OpenLoadingQuitDialogPopup();
+  auto* popup = Current<LoadingQuitDialogPopup>();
+  pump.Frames(3 * kStep);
+  auto done = popup->WaitForCompletion();
+  auto decision = popup->WasDesicionToQuitFlag();
+
+  auto first = popup->Close();
+  auto second = popup->Close();
+  EXPECT_TRUE(second.IsCompleted()) << "the second call does nothing";
+  pump.Frames(2 * kStep - 1);
+  EXPECT_FALSE(done.IsCompleted());
+  pump.Frame();
+  ASSERT_TRUE(done.IsCompleted());
+  EXPECT_TRUE(done.Result());
+  EXPECT_TRUE(first.IsSucceeded());
+  EXPECT_FALSE(*decision);
+  pump.Frame();
+  EXPECT_EQ(popupHub->CurrentPopup(), nullptr) << "the popup and its background are gone";
+  EXPECT_EQ(rootCanvas->gameObject().FindChild("PopupBackground"), nullptr);
+}
+
+TEST_F(PopupTest, VersionsTextPutsEveryBlankOnANewLine) {
+  struct Case {
+    std::any param;
+    std::string shown;
+  } cases[] = {
+      {std::string("1.20.80, 1.20.70, 1.20.60"), "1.20.80,\n1.20.70,\n1.20.60"},
+      {std::string("1.20.0"), "1.20.0"},
+      {42, "template"},
+      {std::any(), "template"},
+  };
+  for (auto& c : cases) {
+    app::AddonVersionsPopupFactory factory(container, app::BuildAddonVersionsPopup);
+    auto* popup = factory.Create(&rootCanvas->gameObject());
+    EXPECT_FALSE(popup->gameObject().ActiveSelf()) << "a new popup waits inactive";
+    popup->versionsText->SetText("template");
+    popup->Open(c.param);
+    EXPECT_EQ(popup->versionsText->GetText(), c.shown);
+  }
+}
+
+TEST_F(PopupTest, DialogOutcomesFollowTheButtonTapped) {
+  struct Case {
+    const char* name;
+    bool quitDialog;
+    const char* button;
+    bool holdAd;
+    bool outcome;
+  } cases[] = {
+      {"ads dialog closed", false, "closeButton", false, false},
+      {"ad not ready", false, "watchAdsButton", false, true},
+      {"ad watched to its end", false, "watchAdsButton", true, true},
+      {"stay on the page", true, "closeButton", false, false},
+      {"leave the page", true, "closePageButton", false, true},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ads.hold = c.holdAd;
+    if (c.quitDialog) popupHub->OpenLoadingQuitDialogPopup();
+    else popupHub->OpenAdsDialogBoxPopup();
+    auto* popup = popupHub->CurrentPopup();
+    pump.Frames(3 * kStep);
+    auto done = popup->WaitForCompletion();
+    std::shared_ptr<const bool> outcome =
+        c.quitDialog ? dynamic_cast<LoadingQuitDialogPopup*>(popup)->WasDesicionToQuitFlag()
+                     : dynamic_cast<AdsDialogBoxPopup*>(popup)->WasAdFullyWatchedFlag();
+    Tap(Child(popup, c.button));
+    if (c.holdAd) {
+      pump.Frames(4 * kStep);
+      EXPECT_FALSE(done.IsCompleted()) << "the dialog waits behind the ad";
+      EXPECT_EQ(ads.rewardRequests, 1);
+      ads.Finish();
+    }
+    pump.Frames(2 * kStep);
+    ASSERT_TRUE(done.IsCompleted());
+    EXPECT_EQ(*outcome, c.outcome);
+    pump.Frame();
+    ads.rewardRequests = 0;
+  }
+}

@@ -1,0 +1,236 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "engine/gfx/PngWriter.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/Screen.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/runtime/FramePump.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
+#include "support/TempFiles.h"
+
+namespace engine {
+namespace {
+
+SpritePtr Gradient(int w, int h) {
+  std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      uint8_t* p = &rgba[(static_cast<size_t>(y) * w + x) * 4];
+      p[0] = static_cast<uint8_t>(x * 255 / w);
+      p[1] = static_cast<uint8_t>(y * 255 / h);
+      p[2] = 90;
+      p[3] = static_cast<uint8_t>(128 + x % 128);
+    }
+  auto sprite = std::make_shared<Sprite>();
+  sprite->texture = std::make_shared<Texture>(w, h, std::move(rgba));
+  sprite->rect = Rect(0, 0, static_cast<float>(w), static_cast<float>(h));
+  return sprite;
+}
+
+std::vector<uint8_t> Bytes(SDL_Surface* s) {
+  std::vector<uint8_t> out;
+  for (int y = 0; y < s->h; ++y) {
+    const uint8_t* row = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
+    out.insert(out.end(), row, row + s->w * 4);
+  }
+  return out;
+}
+
+// A 300x200 screen (canvas 150x100 units) with the kinds of thing the app draws: a picture, rounded
+// panels with border and shadow, text, and a clipped strip whose items lie partly outside its clip
+// and partly off the screen.
+class RedrawTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Screen::Set(300, 200, Rect(0, 0, 300, 200));
+    root = GameObject::Create("RootCanvas");
+    root->AddComponent<ui::Canvas>();
+    auto* scaler = root->AddComponent<ui::CanvasScaler>();
+    scaler->referenceResolution = {150, 100};
+    scaler->Handle();
+    Item("background", root, {0, 0}, {150, 100})->color = Color(0.2f, 0.3f, 0.4f);
+    Item("picture", root, {5, 5}, {60, 40})->SetSprite(Gradient(64, 32));
+    panel = Item("panel", root, {70, 10}, {70, 40});
+    panel->color = Color(1, 1, 1, 0.8f);
+    panel->cornerRadius = 8;
+    panel->outlineWidth = 2;
+    panel->outlineColor = Color(0, 0, 0);
+    panel->shadowSoftness = 4;
+    GameObject* label = GameObject::Create("label", &panel->gameObject());
+    label->Transform().StretchToParent();
+    auto* text = label->AddComponent<ui::Text>();
+    text->fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    text->fontSize = 12;
+    text->color = Color(0, 0, 0);
+    text->SetText("Redraw");
+    strip = GameObject::Create("strip", root);
+    Place(strip, {0, 60}, {150, 30});
+    strip->AddComponent<ui::RectMask2D>();
+    for (int i = 0; i < 6; ++i) {
+      ui::Image* card = Item("card", strip, {static_cast<float>(-50 + i * 45), 2}, {40, 26});
+      card->SetSprite(Gradient(16 + i, 16));
+    }
+    offscreen = Item("offscreen", root, {400, 10}, {40, 40});
+    offscreen->SetSprite(Gradient(8, 8));
+  }
+
+  void Place(GameObject* o, Vec2 position, Vec2 size) {
+    auto& t = o->Transform();
+    t.anchorMin = t.anchorMax = {0, 0};
+    t.pivot = {0, 0};
+    t.anchoredPosition = position;
+    t.sizeDelta = size;
+  }
+  ui::Image* Item(const char* name, GameObject* parent, Vec2 position, Vec2 size) {
+    GameObject* o = GameObject::Create(name, parent);
+    Place(o, position, size);
+    return o->AddComponent<ui::Image>();
+  }
+  std::vector<uint8_t> Pixels(SceneRenderer& r) {
+    SDL_Surface* s = r.Target().ReadPixels();
+    std::vector<uint8_t> out = Bytes(s);
+    SDL_FreeSurface(s);
+    return out;
+  }
+  static std::unique_ptr<SceneRenderer> MakeRenderer() {
+    return std::make_unique<SceneRenderer>(std::make_unique<SoftwareRenderTarget>(300, 200));
+  }
+
+  FramePump pump;
+  GameObject* root = nullptr;
+  GameObject* strip = nullptr;
+  ui::Image* panel = nullptr;
+  ui::Image* offscreen = nullptr;
+};
+
+TEST_F(RedrawTest, ASkippableFrameIsSkippedAndAnyChangeIsDrawn) {
+  pump.Frame();
+  auto r = MakeRenderer();
+  EXPECT_TRUE(r->RenderIfChanged(false));  // nothing on screen yet
+  EXPECT_FALSE(r->RenderIfChanged(false));
+  pump.Frame();
+  EXPECT_FALSE(r->RenderIfChanged(false));  // a frame that changed nothing
+  EXPECT_TRUE(r->RenderIfChanged(true));    // the window lost its pixels
+
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const Change changes[] = {
+      {"colour", [&] { panel->color = Color(1, 0, 0, 0.8f); }},
+      {"position", [&] { panel->gameObject().Transform().anchoredPosition = {71, 10}; }},
+      {"text", [&] { panel->gameObject().GetComponentInChildren<ui::Text>()->SetText("Redrawn"); }},
+      {"sprite", [&] { root->FindChild("picture")->GetComponent<ui::Image>()->SetSprite(Gradient(64, 32)); }},
+      {"hidden", [&] { strip->SetActive(false); }},
+      {"clear colour", [&] { r->clearColor = Color(0, 1, 0); }},
+  };
+  for (const Change& change : changes) {
+    change.apply();
+    pump.Frame();
+    EXPECT_TRUE(r->RenderIfChanged(false)) << change.what;
+    EXPECT_FALSE(r->RenderIfChanged(false)) << change.what;
+  }
+}
+
+TEST_F(RedrawTest, DrawingThroughTheChangeCheckGivesTheSamePixelsAsDrawingDirectly) {
+  pump.Frame();
+  auto direct = MakeRenderer(), checked = MakeRenderer();
+  for (float shift : {0.0f, 17.5f, -33.0f}) {
+    strip->Transform().anchoredPosition = {shift, 60};
+    pump.Frame();
+    direct->Render();
+    ASSERT_TRUE(checked->RenderIfChanged(false));
+    EXPECT_TRUE(Pixels(*direct) == Pixels(*checked)) << "strip at " << shift;
+  }
+}
+
+TEST_F(RedrawTest, PicturesOutsideTheScreenOrTheirClipAreNeverUploaded) {
+  pump.Frame();
+  auto r = MakeRenderer();
+  r->Render();
+  // The picture, and the four cards that meet the strip; the card left of the strip and the one
+  // past the screen's right edge stay without a texture, as does the item beside the screen.
+  EXPECT_EQ(r->Painter().Sprites().Count(), 1u + 4u);
+  EXPECT_GE(r->Painter().Culled(), 3);
+  offscreen->gameObject().Transform().anchoredPosition = {100, 10};
+  pump.Frame();
+  r->Render();
+  EXPECT_EQ(r->Painter().Sprites().Count(), 1u + 4u + 1u);
+
+  // Out of view for long enough, its copy goes; back in view, it is made again.
+  offscreen->gameObject().Transform().anchoredPosition = {400, 10};
+  pump.Frame();
+  for (uint64_t i = 0; i <= SpriteTextureCache::kKeepFrames; ++i) r->Render();
+  EXPECT_EQ(r->Painter().Sprites().Count(), 1u + 4u);
+  offscreen->gameObject().Transform().anchoredPosition = {100, 10};
+  pump.Frame();
+  r->Render();
+  EXPECT_EQ(r->Painter().Sprites().Count(), 1u + 4u + 1u);
+}
+
+TEST(PngWriterTest, WritesBothByteOrdersLosslessly) {
+  testsupport::TempDir dir;
+  const int w = 37, h = 11, pitch = w * 4 + 12;  // rows padded, as surfaces' may be
+  std::vector<uint8_t> rgba(static_cast<size_t>(pitch) * h, 0xEE);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      uint8_t* p = &rgba[static_cast<size_t>(y) * pitch + x * 4];
+      p[0] = static_cast<uint8_t>(x * 7), p[1] = static_cast<uint8_t>(y * 23), p[2] = static_cast<uint8_t>(x ^ y);
+      p[3] = static_cast<uint8_t>(255 - x);
+    }
+  std::vector<uint8_t> bgra = rgba;
+  for (size_t i = 0; i + 3 < bgra.size(); i += 4) std::swap(bgra[i], bgra[i + 2]);
+  for (auto [name, pixels, order] : {std::tuple{"rgba.png", &rgba, PngWriter::ByteOrder::Rgba},
+                                     std::tuple{"bgra.png", &bgra, PngWriter::ByteOrder::Bgra}}) {
+    std::string error;
+    ASSERT_TRUE(PngWriter::Write(dir.Path() / name, pixels->data(), w, h, pitch, order, error)) << error;
+    SDL_Surface* loaded = IMG_Load((dir.Path() / name).c_str());
+    ASSERT_NE(loaded, nullptr) << name;
+    SDL_Surface* read = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_EQ(read->w, w);
+    ASSERT_EQ(read->h, h);
+    for (int y = 0; y < h; ++y)
+      EXPECT_EQ(std::memcmp(static_cast<uint8_t*>(read->pixels) + y * read->pitch, &rgba[static_cast<size_t>(y) * pitch], w * 4), 0)
+          << name << " row " << y;
+    SDL_FreeSurface(read);
+  }
+}
+
+TEST(PngWriterTest, AFailedWriteSaysWhyAndLeavesNoFile) {
+  testsupport::TempDir dir;
+  std::vector<uint8_t> pixels(4 * 4 * 4, 200);
+  struct Case {
+    std::filesystem::path path;
+    const char* reason;
+  };
+  testsupport::WriteFile(dir.Path() / "plain-file", "x");
+  const Case cases[] = {
+      {dir.Path() / "missing" / "shot.png", "No such file"},
+      {dir.Path() / "plain-file" / "shot.png", "Not a directory"},
+      {"/dev/full", "No space left"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(PngWriter::Write(c.path, pixels.data(), 4, 4, 16, PngWriter::ByteOrder::Rgba, error)) << c.path;
+    EXPECT_NE(error.find(c.path.string()), std::string::npos) << error;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+  }
+  std::string error;
+  EXPECT_FALSE(PngWriter::Write(dir.Path() / "empty.png", nullptr, 0, 0, 0, PngWriter::ByteOrder::Rgba, error));
+  EXPECT_FALSE(std::filesystem::exists(dir.Path() / "empty.png"));
+}
+
+}  // namespace
+}  // namespace engine
