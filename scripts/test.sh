@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up everything and runs every test: a normal build, then an AddressSanitizer +
 # UndefinedBehaviorSanitizer build, each through CTest; then the areas with threads of their own
-# (web requests, decoding, the ad SDK stand-ins, file delivery) under ThreadSanitizer.
+# (web requests, decoding, the ad SDK stand-ins, file delivery, the sound device opened on a
+# worker) under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
@@ -12,7 +13,7 @@ scripts/setup.sh default asan
 ctest --preset default
 ctest --preset asan
 
-threaded=(test_net test_content test_ads test_loading)
+threaded=(test_net test_content test_ads test_loading test_host)
 cmake --preset tsan >/dev/null
 cmake --build --preset tsan -j "$(nproc)" --target "${threaded[@]}"
 for program in "${threaded[@]}"; do

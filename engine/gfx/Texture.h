@@ -14,15 +14,19 @@ class Texture {
 
   int Width() const { return width_; }
   int Height() const { return height_; }
-  const std::vector<uint8_t>& Pixels() const { return pixels_; }
+  const std::vector<uint8_t>& Pixels() const { return *pixels_; }
   // Unique for the process lifetime, also across copies (a copy is a new texture).
   uint64_t Id() const { return id_; }
+  // A new texture of the same pixels. Pixels never change after construction, so the copy shares
+  // them instead of holding a second picture in memory.
   std::shared_ptr<Texture> Copy() const;
 
  private:
+  Texture(int width, int height, std::shared_ptr<const std::vector<uint8_t>> shared);
+
   int width_;
   int height_;
-  std::vector<uint8_t> pixels_;
+  std::shared_ptr<const std::vector<uint8_t>> pixels_;
   uint64_t id_;
 };
 
