@@ -61,7 +61,10 @@ SpriteHandle AssetStore::LoadSprite(const std::string& key, int maxWidth, int ma
   auto found = _entries.find(entryName);
   if (found == _entries.end()) {
     found = _entries.emplace(entryName, Entry{}).first;
-    Decoder decoder = _decoder ? _decoder : Decoder([](const std::filesystem::path& p) { return DecodeImageFile(p); });
+    // The default decoder shrinks as it decodes; a replaced one is shrunk after it.
+    Decoder decoder = _decoder ? _decoder : Decoder([maxWidth, maxHeight](const std::filesystem::path& p) {
+      return DecodeImageFile(p, maxWidth, maxHeight);
+    });
     std::filesystem::path file = Paths::AssetsDir() / std::filesystem::path(key);
     DecodeWorker::Shared().Submit([this, generation = _generation, entryName, key, file, maxWidth, maxHeight,
                                    decoder = std::move(decoder)] {
@@ -74,7 +77,7 @@ SpriteHandle AssetStore::LoadSprite(const std::string& key, int maxWidth, int ma
         try {
           texture = decoder(file);
           if (!texture) error = LoadError(key, "the decoder returned no texture");
-          else texture = DownscaleToFit(texture, maxWidth, maxHeight);  // the full size goes here
+          else texture = DownscaleToFit(texture, maxWidth, maxHeight);
         } catch (const std::exception& e) {
           error = LoadError(key, e.what());
         }

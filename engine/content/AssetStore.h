@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -75,8 +76,8 @@ inline AssetHandle<Sprite> AssetStore::LoadAssetAsync<Sprite>(const std::string&
 
 template <>
 inline AssetHandle<Sprite> AssetStore::LoadAssetAsync<Sprite>(const std::string& key, Vec2 maxPixels) {
-  // Rounded up to steps of 8 pixels, so a slot a pixel wider or narrower shares the picture.
-  auto bound = [](float v) { return v > 0.0f ? (static_cast<int>(v) + 8) / 8 * 8 : 0; };
+  // The exact size: a picture drawn at the size it has copies without a scaled intermediate.
+  auto bound = [](float v) { return v > 0.0f ? static_cast<int>(std::lround(v)) : 0; };
   return LoadSprite(key, bound(maxPixels.x), bound(maxPixels.y));
 }
 

@@ -15,4 +15,10 @@ void FitSize(int width, int height, int maxWidth, int maxHeight, int& outWidth, 
 // Returns `source` itself when it already fits. Safe on any thread.
 std::shared_ptr<Texture> DownscaleToFit(const std::shared_ptr<Texture>& source, int maxWidth, int maxHeight);
 
+// The same from rows of R,G,B (3 channels) or R,G,B,A (4) bytes `pitch` apart, such as a decoded
+// surface, into a texture of as many channels (three when every pixel is opaque); always a new
+// texture, a plain copy when the picture already fits.
+std::shared_ptr<Texture> DownscaleToFit(const uint8_t* pixels, int width, int height, int pitch, int channels,
+                                        int maxWidth, int maxHeight);
+
 }  // namespace engine

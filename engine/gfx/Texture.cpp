@@ -1,5 +1,6 @@
 #include "engine/gfx/Texture.h"
 
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 #include <string>
@@ -10,21 +11,23 @@ namespace {
 std::atomic<uint64_t> nextTextureId{1};
 }
 
-Texture::Texture(int width, int height, std::vector<uint8_t> rgba)
-    : Texture(width, height, std::make_shared<const std::vector<uint8_t>>(std::move(rgba))) {}
+Texture::Texture(int width, int height, std::vector<uint8_t> rgba) : Texture(width, height, std::move(rgba), 4) {}
 
-Texture::Texture(int width, int height, std::shared_ptr<const std::vector<uint8_t>> shared)
-    : width_(width), height_(height), pixels_(std::move(shared)), id_(nextTextureId.fetch_add(1)) {
-  if (width < 0 || height < 0 ||
-      pixels_->size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4u) {
-    throw std::invalid_argument("Texture " + std::to_string(width) + "x" + std::to_string(height) +
-                                " needs " + std::to_string(static_cast<size_t>(width) * height * 4u) +
-                                " bytes, got " + std::to_string(pixels_->size()));
+Texture::Texture(int width, int height, std::vector<uint8_t> pixels, int channels)
+    : Texture(width, height, std::make_shared<const std::vector<uint8_t>>(std::move(pixels)), channels) {}
+
+Texture::Texture(int width, int height, std::shared_ptr<const std::vector<uint8_t>> shared, int channels)
+    : width_(width), height_(height), channels_(channels), pixels_(std::move(shared)), id_(nextTextureId.fetch_add(1)) {
+  if (channels != 3 && channels != 4) throw std::invalid_argument("Texture channels must be 3 or 4");
+  const size_t needed = static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0)) * channels;
+  if (width < 0 || height < 0 || pixels_->size() != needed) {
+    throw std::invalid_argument("Texture " + std::to_string(width) + "x" + std::to_string(height) + " needs " +
+                                std::to_string(needed) + " bytes, got " + std::to_string(pixels_->size()));
   }
 }
 
 std::shared_ptr<Texture> Texture::Copy() const {
-  return std::shared_ptr<Texture>(new Texture(width_, height_, pixels_));
+  return std::shared_ptr<Texture>(new Texture(width_, height_, pixels_, channels_));
 }
 
 }  // namespace engine

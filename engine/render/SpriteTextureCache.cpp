@@ -29,20 +29,23 @@ SDL_Texture* SpriteTextureCache::Get(const std::shared_ptr<Texture>& texture) {
     return it->second.texture;
   }
   int w = texture->Width(), h = texture->Height();
-  const uint8_t* rgba = texture->Pixels().data();
+  const uint8_t* source = texture->Pixels().data();
+  const int pitch = w * texture->Channels();
+  const Uint32 format = texture->Channels() == 3 ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32;
   SDL_Texture* made = nullptr;
   if (_rgbaNative) {
-    // Accelerated renderers take the engine's RGBA bytes as they are.
-    made = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
-    if (made) SDL_UpdateTexture(made, nullptr, rgba, w * 4);
+    // Accelerated renderers take the engine's bytes as they are (three-channel pictures converted
+    // once by SDL as they go up).
+    made = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (made) SDL_UpdateTexture(made, nullptr, source, pitch);
   } else {
     // SDL's software renderer blends ARGB8888 fastest: converted once, straight into the texture's
     // own memory (a streaming texture there is only a surface), with no staging copy of the picture.
     made = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
     void* pixels = nullptr;
-    int pitch = 0;
-    if (made && SDL_LockTexture(made, nullptr, &pixels, &pitch) == 0) {
-      SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, rgba, w * 4, SDL_PIXELFORMAT_ARGB8888, pixels, pitch);
+    int texturePitch = 0;
+    if (made && SDL_LockTexture(made, nullptr, &pixels, &texturePitch) == 0) {
+      SDL_ConvertPixels(w, h, format, source, pitch, SDL_PIXELFORMAT_ARGB8888, pixels, texturePitch);
       SDL_UnlockTexture(made);
     } else if (made) {
       SDL_DestroyTexture(made);

@@ -17,8 +17,9 @@ TexturePtr Filled(int w, int h, const std::function<std::array<uint8_t, 4>(int, 
 }
 
 std::array<uint8_t, 4> At(const Texture& t, int x, int y) {
-  const uint8_t* p = t.Pixels().data() + (static_cast<size_t>(y) * t.Width() + x) * 4;
-  return {p[0], p[1], p[2], p[3]};
+  const int n = t.Channels();
+  const uint8_t* p = t.Pixels().data() + (static_cast<size_t>(y) * t.Width() + x) * n;
+  return {p[0], p[1], p[2], n == 4 ? p[3] : uint8_t{255}};
 }
 
 }  // namespace
@@ -61,6 +62,7 @@ TEST(ImageScalerTest, EachPixelAveragesTheAreaItCovers) {
   auto half = DownscaleToFit(stripes, 4, 2);
   ASSERT_EQ(half->Width(), 4);
   ASSERT_EQ(half->Height(), 2);
+  EXPECT_EQ(half->Channels(), 3) << "an opaque picture needs no alpha";
   for (int y = 0; y < 2; ++y)
     for (int x = 0; x < 4; ++x) EXPECT_EQ(At(*half, x, y), (std::array<uint8_t, 4>{128, 128, 128, 255}));
 
@@ -78,6 +80,7 @@ TEST(ImageScalerTest, TransparentPixelsDoNotDarkenTheColourTheyAreAveragedWith) 
     return x == 0 ? std::array<uint8_t, 4>{255, 0, 0, 255} : std::array<uint8_t, 4>{0, 0, 0, 0};
   });
   auto one = DownscaleToFit(edge, 1, 1);
+  EXPECT_EQ(one->Channels(), 4);
   EXPECT_EQ(At(*one, 0, 0), (std::array<uint8_t, 4>{255, 0, 0, 128}));
   auto clear = DownscaleToFit(Filled(2, 2, [](int, int) { return std::array<uint8_t, 4>{9, 9, 9, 0}; }), 1, 1);
   EXPECT_EQ(At(*clear, 0, 0), (std::array<uint8_t, 4>{0, 0, 0, 0}));
