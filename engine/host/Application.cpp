@@ -10,6 +10,7 @@
 
 #include "engine/async/UnobservedExceptions.h"
 #include "engine/core/Log.h"
+#include "engine/core/MemoryPolicy.h"
 #include "engine/host/AutomationDriver.h"
 #include "engine/host/CommandLine.h"
 #include "engine/host/HeadlessHost.h"
@@ -125,6 +126,7 @@ int Application::Run(int argc, char** argv, BuildScene buildScene) {
   }
   CurrentOptions() = options;
   gQuitRequested = false;
+  ReturnLargeBlocksToTheSystem();
   HostServices services;
   if (!services.Start(options)) return 1;
   return options.headless ? RunHeadless(options, services, buildScene) : RunWindow(options, services, buildScene);
