@@ -61,13 +61,15 @@ SpriteHandle AssetStore::LoadSprite(const std::string& key, int maxWidth, int ma
   auto found = _entries.find(entryName);
   if (found == _entries.end()) {
     found = _entries.emplace(entryName, Entry{}).first;
-    // The default decoder shrinks as it decodes; a replaced one is shrunk after it.
+    // The default decoder shrinks as it decodes; a replaced one is shrunk after it. Only pictures
+    // of the default decoder can be decoded again, so only they let the renderer drop their pixels.
+    const bool remakable = !_decoder;
     Decoder decoder = _decoder ? _decoder : Decoder([maxWidth, maxHeight](const std::filesystem::path& p) {
       return DecodeImageFile(p, maxWidth, maxHeight);
     });
     std::filesystem::path file = Paths::AssetsDir() / std::filesystem::path(key);
     DecodeWorker::Shared().Submit([this, generation = _generation, entryName, key, file, maxWidth, maxHeight,
-                                   decoder = std::move(decoder)] {
+                                   remakable, decoder = std::move(decoder)] {
       TexturePtr texture;
       std::exception_ptr error;
       std::error_code ec;
@@ -78,6 +80,8 @@ SpriteHandle AssetStore::LoadSprite(const std::string& key, int maxWidth, int ma
           texture = decoder(file);
           if (!texture) error = LoadError(key, "the decoder returned no texture");
           else texture = DownscaleToFit(texture, maxWidth, maxHeight);
+          if (texture && remakable)
+            texture->SetRemake([file, maxWidth, maxHeight] { return DecodeImageFile(file, maxWidth, maxHeight); });
         } catch (const std::exception& e) {
           error = LoadError(key, e.what());
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -26,8 +27,36 @@ Texture::Texture(int width, int height, std::shared_ptr<const std::vector<uint8_
   }
 }
 
+const std::vector<uint8_t>& Texture::Pixels() const {
+  if (!pixels_) {
+    std::shared_ptr<Texture> again;
+    try {
+      again = remake_();
+    } catch (const std::exception&) {
+      again = nullptr;
+    }
+    if (again && again->width_ == width_ && again->height_ == height_ && again->channels_ == channels_) {
+      pixels_ = again->pixels_;
+    } else {
+      // The source went away or changed: transparent (or black) pixels of the promised size, never
+      // a buffer of another size.
+      pixels_ = std::make_shared<const std::vector<uint8_t>>(static_cast<size_t>(width_) * height_ * channels_, 0);
+    }
+  }
+  return *pixels_;
+}
+
+bool Texture::ReleasePixels() {
+  if (!remake_) return false;
+  pixels_.reset();
+  return true;
+}
+
 std::shared_ptr<Texture> Texture::Copy() const {
-  return std::shared_ptr<Texture>(new Texture(width_, height_, pixels_, channels_));
+  Pixels();
+  auto copy = std::shared_ptr<Texture>(new Texture(width_, height_, pixels_, channels_));
+  copy->remake_ = remake_;
+  return copy;
 }
 
 }  // namespace engine

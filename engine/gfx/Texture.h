@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -18,12 +19,21 @@ class Texture {
   int Width() const { return width_; }
   int Height() const { return height_; }
   int Channels() const { return channels_; }
-  const std::vector<uint8_t>& Pixels() const { return *pixels_; }
+  // Made again first when they were released (on the calling thread).
+  const std::vector<uint8_t>& Pixels() const;
   // Unique for the process lifetime, also across copies (a copy is a new texture).
   uint64_t Id() const { return id_; }
   // A new texture of the same pixels. Pixels never change after construction, so the copy shares
   // them instead of holding a second picture in memory.
   std::shared_ptr<Texture> Copy() const;
+
+  // How to make the same pixels again (a decode of the file they came from). With it, the renderer
+  // drops the pixels once it holds its own copy, and they come back only if it needs them again.
+  using Remake = std::function<std::shared_ptr<Texture>()>;
+  void SetRemake(Remake remake) { remake_ = std::move(remake); }
+  // Frees the pixels when they can be made again; false (and kept) otherwise.
+  bool ReleasePixels();
+  bool PixelsResident() const { return pixels_ != nullptr; }
 
  private:
   Texture(int width, int height, std::shared_ptr<const std::vector<uint8_t>> shared, int channels);
@@ -31,7 +41,8 @@ class Texture {
   int width_;
   int height_;
   int channels_;
-  std::shared_ptr<const std::vector<uint8_t>> pixels_;
+  mutable std::shared_ptr<const std::vector<uint8_t>> pixels_;  // null while released
+  Remake remake_;
   uint64_t id_;
 };
 

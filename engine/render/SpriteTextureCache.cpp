@@ -55,6 +55,7 @@ SDL_Texture* SpriteTextureCache::Get(const std::shared_ptr<Texture>& texture) {
   if (made) {
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+    texture->ReleasePixels();  // the renderer's copy is enough; they are decoded again if it goes
   } else {
     Log::Error("Cannot make a " + std::to_string(texture->Width()) + "x" + std::to_string(texture->Height()) +
                " texture: " + SDL_GetError());
@@ -66,7 +67,11 @@ SDL_Texture* SpriteTextureCache::Get(const std::shared_ptr<Texture>& texture) {
 void SpriteTextureCache::EvictDead() {
   ++_frame;
   for (auto it = _entries.begin(); it != _entries.end();) {
-    if (it->second.owner.expired() || _frame - it->second.lastUsed > kKeepFrames) {
+    // A copy whose texture released its pixels is the picture's only one in memory: dropping it
+    // would only trade it for a decode on the main thread when the picture comes back.
+    auto owner = it->second.owner.lock();
+    bool unseen = _frame - it->second.lastUsed > kKeepFrames;
+    if (!owner || (unseen && owner->PixelsResident())) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
       it = _entries.erase(it);
     } else {

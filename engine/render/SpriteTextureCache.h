@@ -12,7 +12,9 @@ class Texture;
 
 // GPU (or software renderer) copies of engine textures, keyed by Texture::Id. A copy goes when its
 // Texture is gone, or when it has not been drawn for kKeepFrames drawn frames (a picture scrolled or
-// paged out of view); it is made again, the same, if it comes back.
+// paged out of view); it is made again, the same, if it comes back. Once a copy is made, the
+// texture's own pixels are released where they can be decoded again; such a copy, the only one
+// left, stays while its texture lives.
 class SpriteTextureCache {
  public:
   explicit SpriteTextureCache(SDL_Renderer* renderer);
