@@ -7,27 +7,54 @@
 namespace engine {
 namespace {
 
-// For one axis: the source pixels each output pixel covers and their weights (summing to 1).
-struct Span {
-  int first = 0;
+// For one axis: the source pixels each output pixel covers and their weights (summing to 1), flat:
+// output i takes `count[i]` weights from `weights[offset[i]]` on, for source pixels from `first[i]`.
+struct Spans {
+  std::vector<int> first, count, offset;
   std::vector<float> weights;
 };
 
-std::vector<Span> AxisSpans(int source, int target) {
-  std::vector<Span> spans(static_cast<size_t>(target));
+Spans AxisSpans(int source, int target) {
+  Spans spans;
+  spans.first.resize(static_cast<size_t>(target));
+  spans.count.resize(static_cast<size_t>(target));
+  spans.offset.resize(static_cast<size_t>(target));
   const double step = static_cast<double>(source) / target;
   for (int i = 0; i < target; ++i) {
     double lo = i * step, hi = std::min((i + 1) * step, static_cast<double>(source));
     int first = static_cast<int>(std::floor(lo));
     int last = std::min(static_cast<int>(std::ceil(hi)), source);
-    Span& span = spans[static_cast<size_t>(i)];
-    span.first = first;
+    spans.first[static_cast<size_t>(i)] = first;
+    spans.count[static_cast<size_t>(i)] = last - first;
+    spans.offset[static_cast<size_t>(i)] = static_cast<int>(spans.weights.size());
     for (int s = first; s < last; ++s) {
       double covered = std::min(hi, s + 1.0) - std::max(lo, static_cast<double>(s));
-      span.weights.push_back(static_cast<float>(covered / step));
+      spans.weights.push_back(static_cast<float>(covered / step));
     }
   }
   return spans;
+}
+
+// One source row shrunk along x: premultiplied R, G, B and the coverage for every output column.
+void ShrinkRow(const uint8_t* line, int channels, const Spans& xs, float* out) {
+  const bool alpha = channels == 4;
+  const size_t columns = xs.first.size();
+  for (size_t x = 0; x < columns; ++x) {
+    float r = 0, g = 0, b = 0, a = 0;
+    const uint8_t* p = line + static_cast<size_t>(xs.first[x]) * channels;
+    const float* w = xs.weights.data() + xs.offset[x];
+    for (int k = 0; k < xs.count[x]; ++k, p += channels) {
+      float wa = alpha ? w[k] * p[3] : w[k] * 255.0f;
+      r += wa * p[0];
+      g += wa * p[1];
+      b += wa * p[2];
+      a += wa;
+    }
+    out[x * 4 + 0] = r;
+    out[x * 4 + 1] = g;
+    out[x * 4 + 2] = b;
+    out[x * 4 + 3] = a;
+  }
 }
 
 bool AllOpaque(const uint8_t* src, int width, int height, int pitch) {
@@ -83,41 +110,32 @@ std::shared_ptr<Texture> DownscaleToFit(const uint8_t* src, int sw, int sh, int 
     return std::make_shared<Texture>(tw, th, std::move(out), outChannels);
   }
 
-  const std::vector<Span> xs = AxisSpans(sw, tw), ys = AxisSpans(sh, th);
-  // Premultiplied sums of one output row, built from the source rows it covers.
-  std::vector<float> row(static_cast<size_t>(tw) * 4u);
+  const Spans xs = AxisSpans(sw, tw), ys = AxisSpans(sh, th);
+  // Each source row is shrunk along x once; an output row sums the rows it covers. Consecutive
+  // output rows share at most their boundary row, so one cached row saves every repeat.
+  const size_t rowFloats = static_cast<size_t>(tw) * 4u;
+  std::vector<float> row(rowFloats), shrunk(rowFloats);
+  int shrunkRow = -1;
   for (int y = 0; y < th; ++y) {
     std::fill(row.begin(), row.end(), 0.0f);
-    const Span& vy = ys[static_cast<size_t>(y)];
-    for (size_t j = 0; j < vy.weights.size(); ++j) {
-      const uint8_t* line = src + static_cast<size_t>(vy.first + static_cast<int>(j)) * pitch;
-      const float wy = vy.weights[j];
-      for (int x = 0; x < tw; ++x) {
-        const Span& vx = xs[static_cast<size_t>(x)];
-        float r = 0, g = 0, b = 0, a = 0;
-        const uint8_t* p = line + static_cast<size_t>(vx.first) * channels;
-        for (float wx : vx.weights) {
-          float wa = alpha ? wx * p[3] : wx * 255.0f;
-          r += wa * p[0];
-          g += wa * p[1];
-          b += wa * p[2];
-          a += wa;
-          p += channels;
-        }
-        float* acc = &row[static_cast<size_t>(x) * 4u];
-        acc[0] += wy * r;
-        acc[1] += wy * g;
-        acc[2] += wy * b;
-        acc[3] += wy * a;
+    const float* wy = ys.weights.data() + ys.offset[static_cast<size_t>(y)];
+    for (int j = 0; j < ys.count[static_cast<size_t>(y)]; ++j) {
+      const int sy = ys.first[static_cast<size_t>(y)] + j;
+      if (sy != shrunkRow) {
+        ShrinkRow(src + static_cast<size_t>(sy) * pitch, channels, xs, shrunk.data());
+        shrunkRow = sy;
       }
+      const float w = wy[j];
+      for (size_t i = 0; i < rowFloats; ++i) row[i] += w * shrunk[i];
     }
     uint8_t* dst = out.data() + static_cast<size_t>(y) * outRow;
     for (int x = 0; x < tw; ++x, dst += outChannels) {
       const float* acc = &row[static_cast<size_t>(x) * 4u];
-      float coverage = acc[3];
-      for (int c = 0; c < 3; ++c)
-        dst[c] = coverage > 0.0f ? static_cast<uint8_t>(std::clamp(std::lround(acc[c] / coverage), 0L, 255L)) : 0;
-      if (outChannels == 4) dst[3] = static_cast<uint8_t>(std::clamp(std::lround(coverage), 0L, 255L));
+      // Sums are never negative: adding a half and truncating rounds to nearest.
+      const float coverage = acc[3];
+      const float unpremultiply = coverage > 0.0f ? 1.0f / coverage : 0.0f;
+      for (int c = 0; c < 3; ++c) dst[c] = static_cast<uint8_t>(std::min(acc[c] * unpremultiply + 0.5f, 255.0f));
+      if (outChannels == 4) dst[3] = static_cast<uint8_t>(std::min(coverage + 0.5f, 255.0f));
     }
   }
   return std::make_shared<Texture>(tw, th, std::move(out), outChannels);
