@@ -2,10 +2,15 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdio>
 
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/gfx/ImageScaler.h"
 
@@ -54,6 +59,84 @@ SurfacePtr Decode(SDL_RWops* rw) {
   return surface;
 }
 
+// A PNG read row by row straight into the shrinker: only a row of the full-size picture is ever in
+// memory. libpng reports errors by longjmp, so no object with a destructor lives in the frames that
+// call it; the message is kept for the caller.
+struct PngReader {
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  char message[256] = {};
+};
+
+void OnPngError(png_structp png, png_const_charp message) {
+  auto* reader = static_cast<PngReader*>(png_get_error_ptr(png));
+  std::snprintf(reader->message, sizeof reader->message, "%s", message ? message : "unknown PNG error");
+  png_longjmp(png, 1);
+}
+
+void OnPngWarning(png_structp, png_const_charp) {}
+
+// Reads the header and sets the transforms to 8-bit RGB or RGBA; false on an error, or 0 channels
+// for an interlaced file (its rows come in several passes; the caller decodes it whole instead).
+bool ReadPngHeader(std::FILE* file, PngReader& r, int& width, int& height, int& channels) {
+  r.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &r, OnPngError, OnPngWarning);
+  if (!r.png) return false;
+  r.info = png_create_info_struct(r.png);
+  if (!r.info) return false;
+  if (setjmp(png_jmpbuf(r.png))) return false;
+  png_init_io(r.png, file);
+  png_read_info(r.png, r.info);
+  channels = 0;
+  if (png_get_interlace_type(r.png, r.info) != PNG_INTERLACE_NONE) return true;
+  png_set_expand(r.png);  // palettes and low bit depths to 8 bits, transparency keys to alpha
+  png_set_strip_16(r.png);
+  png_set_gray_to_rgb(r.png);
+  png_read_update_info(r.png, r.info);
+  width = static_cast<int>(png_get_image_width(r.png, r.info));
+  height = static_cast<int>(png_get_image_height(r.png, r.info));
+  channels = png_get_channels(r.png, r.info);
+  return channels == 3 || channels == 4;
+}
+
+bool ReadPngRows(PngReader& r, int height, uint8_t* row, RowShrinker* shrinker) {
+  if (setjmp(png_jmpbuf(r.png))) return false;
+  for (int y = 0; y < height; ++y) {
+    png_read_row(r.png, row, nullptr);
+    shrinker->AddRow(row);
+  }
+  return true;
+}
+
+bool IsPng(std::FILE* file) {
+  png_byte signature[8] = {};
+  bool png = std::fread(signature, 1, 8, file) == 8 && png_sig_cmp(signature, 0, 8) == 0;
+  std::rewind(file);
+  return png;
+}
+
+// Null when the file is not a non-interlaced PNG or needs no shrinking: the whole-picture path then.
+std::shared_ptr<Texture> DecodePngShrunk(const std::filesystem::path& path, int maxWidth, int maxHeight) {
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+  if (!file || !IsPng(file.get())) return nullptr;
+  PngReader reader;
+  int width = 0, height = 0, channels = 0;
+  bool ok = ReadPngHeader(file.get(), reader, width, height, channels);
+  std::shared_ptr<Texture> result;
+  if (ok && channels != 0) {
+    int fitWidth = 0, fitHeight = 0;
+    FitSize(width, height, maxWidth, maxHeight, fitWidth, fitHeight);
+    if (fitWidth != width || fitHeight != height) {
+      std::vector<uint8_t> row(static_cast<size_t>(width) * channels);
+      RowShrinker shrinker(width, height, channels, maxWidth, maxHeight);
+      ok = ReadPngRows(reader, height, row.data(), &shrinker);
+      if (ok) result = shrinker.Finish();
+    }
+  }
+  png_destroy_read_struct(&reader.png, &reader.info, nullptr);
+  if (!ok) throw std::runtime_error(std::string("cannot decode image: ") + (reader.message[0] ? reader.message : "out of memory"));
+  return result;
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> DecodeImage(const std::vector<uint8_t>& bytes, int maxWidth, int maxHeight) {
@@ -64,6 +147,13 @@ std::shared_ptr<Texture> DecodeImage(const std::vector<uint8_t>& bytes, int maxW
 }
 
 std::shared_ptr<Texture> DecodeImageFile(const std::filesystem::path& path, int maxWidth, int maxHeight) {
+  if (maxWidth > 0 || maxHeight > 0) {
+    try {
+      if (auto shrunk = DecodePngShrunk(path, maxWidth, maxHeight)) return shrunk;
+    } catch (const std::exception& e) {
+      throw std::runtime_error(path.string() + ": " + e.what());
+    }
+  }
   // Read through SDL's file stream: the encoded bytes are never all in memory at once.
   SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
   if (!rw) throw std::runtime_error("cannot read image file " + path.string());

@@ -7,13 +7,6 @@
 namespace engine {
 namespace {
 
-// For one axis: the source pixels each output pixel covers and their weights (summing to 1), flat:
-// output i takes `count[i]` weights from `weights[offset[i]]` on, for source pixels from `first[i]`.
-struct Spans {
-  std::vector<int> first, count, offset;
-  std::vector<float> weights;
-};
-
 Spans AxisSpans(int source, int target) {
   Spans spans;
   spans.first.resize(static_cast<size_t>(target));
@@ -110,35 +103,78 @@ std::shared_ptr<Texture> DownscaleToFit(const uint8_t* src, int sw, int sh, int 
     return std::make_shared<Texture>(tw, th, std::move(out), outChannels);
   }
 
-  const Spans xs = AxisSpans(sw, tw), ys = AxisSpans(sh, th);
-  // Each source row is shrunk along x once; an output row sums the rows it covers. Consecutive
-  // output rows share at most their boundary row, so one cached row saves every repeat.
-  const size_t rowFloats = static_cast<size_t>(tw) * 4u;
-  std::vector<float> row(rowFloats), shrunk(rowFloats);
-  int shrunkRow = -1;
-  for (int y = 0; y < th; ++y) {
-    std::fill(row.begin(), row.end(), 0.0f);
-    const float* wy = ys.weights.data() + ys.offset[static_cast<size_t>(y)];
-    for (int j = 0; j < ys.count[static_cast<size_t>(y)]; ++j) {
-      const int sy = ys.first[static_cast<size_t>(y)] + j;
-      if (sy != shrunkRow) {
-        ShrinkRow(src + static_cast<size_t>(sy) * pitch, channels, xs, shrunk.data());
-        shrunkRow = sy;
-      }
-      const float w = wy[j];
-      for (size_t i = 0; i < rowFloats; ++i) row[i] += w * shrunk[i];
-    }
-    uint8_t* dst = out.data() + static_cast<size_t>(y) * outRow;
-    for (int x = 0; x < tw; ++x, dst += outChannels) {
-      const float* acc = &row[static_cast<size_t>(x) * 4u];
-      // Sums are never negative: adding a half and truncating rounds to nearest.
-      const float coverage = acc[3];
-      const float unpremultiply = coverage > 0.0f ? 1.0f / coverage : 0.0f;
-      for (int c = 0; c < 3; ++c) dst[c] = static_cast<uint8_t>(std::min(acc[c] * unpremultiply + 0.5f, 255.0f));
-      if (outChannels == 4) dst[3] = static_cast<uint8_t>(std::min(coverage + 0.5f, 255.0f));
-    }
+  RowShrinker shrinker(sw, sh, channels, maxWidth, maxHeight);
+  for (int y = 0; y < sh; ++y) shrinker.AddRow(src + static_cast<size_t>(y) * pitch);
+  return shrinker.Finish();
+}
+
+RowShrinker::RowShrinker(int width, int height, int channels, int maxWidth, int maxHeight)
+    : _sw(width), _sh(height), _channels(channels) {
+  FitSize(width, height, maxWidth, maxHeight, _tw, _th);
+  _xs = AxisSpans(_sw, _tw);
+  _ys = AxisSpans(_sh, _th);
+  const size_t rowFloats = static_cast<size_t>(_tw) * 4u;
+  _shrunk.resize(rowFloats);
+  _rows[0].assign(rowFloats, 0.0f);
+  _rows[1].assign(rowFloats, 0.0f);
+  // Colour and coverage apart: an opaque picture's colour is its texture as it stands.
+  _out.resize(static_cast<size_t>(_tw) * _th * 3u);
+  if (_channels == 4) _alpha.resize(static_cast<size_t>(_tw) * _th);
+}
+
+void RowShrinker::AddRow(const uint8_t* line) {
+  const int sy = _next++;
+  if (sy >= _sh) return;
+  if (_channels == 4) {
+    uint8_t all = 255;
+    for (int x = 0; x < _sw; ++x) all &= line[x * 4 + 3];
+    _opaque = _opaque && all == 255;
   }
-  return std::make_shared<Texture>(tw, th, std::move(out), outChannels);
+  ShrinkRow(line, _channels, _xs, _shrunk.data());
+  // Shrinking, a source row meets at most two output rows: the one being built and the next.
+  for (int y = _current; y < _th && y <= _current + 1 && _ys.first[static_cast<size_t>(y)] <= sy; ++y) {
+    const int j = sy - _ys.first[static_cast<size_t>(y)];
+    if (j >= _ys.count[static_cast<size_t>(y)]) continue;
+    const float w = _ys.weights[static_cast<size_t>(_ys.offset[static_cast<size_t>(y)] + j)];
+    std::vector<float>& row = _rows[y % 2];
+    for (size_t i = 0; i < row.size(); ++i) row[i] += w * _shrunk[i];
+  }
+  while (_current < _th &&
+         _ys.first[static_cast<size_t>(_current)] + _ys.count[static_cast<size_t>(_current)] - 1 <= sy) {
+    Emit(_current);
+    std::fill(_rows[_current % 2].begin(), _rows[_current % 2].end(), 0.0f);
+    ++_current;
+  }
+}
+
+void RowShrinker::Emit(int y) {
+  const std::vector<float>& row = _rows[y % 2];
+  uint8_t* dst = _out.data() + static_cast<size_t>(y) * _tw * 3u;
+  uint8_t* alpha = _channels == 4 ? _alpha.data() + static_cast<size_t>(y) * _tw : nullptr;
+  for (int x = 0; x < _tw; ++x, dst += 3) {
+    const float* acc = &row[static_cast<size_t>(x) * 4u];
+    // Sums are never negative: adding a half and truncating rounds to nearest.
+    const float coverage = acc[3];
+    const float unpremultiply = coverage > 0.0f ? 1.0f / coverage : 0.0f;
+    for (int c = 0; c < 3; ++c) dst[c] = static_cast<uint8_t>(std::min(acc[c] * unpremultiply + 0.5f, 255.0f));
+    if (alpha) alpha[x] = static_cast<uint8_t>(std::min(coverage + 0.5f, 255.0f));
+  }
+}
+
+std::shared_ptr<Texture> RowShrinker::Finish() {
+  // A picture whose every pixel is opaque is kept without its alpha channel: a quarter less memory.
+  if (_channels == 3 || _opaque) {
+    _alpha = {};
+    return std::make_shared<Texture>(_tw, _th, std::move(_out), 3);
+  }
+  std::vector<uint8_t> rgba(static_cast<size_t>(_tw) * _th * 4u);
+  for (size_t i = 0; i < _alpha.size(); ++i) {
+    std::copy_n(&_out[i * 3], 3, &rgba[i * 4]);
+    rgba[i * 4 + 3] = _alpha[i];
+  }
+  _out = {};
+  _alpha = {};
+  return std::make_shared<Texture>(_tw, _th, std::move(rgba), 4);
 }
 
 }  // namespace engine

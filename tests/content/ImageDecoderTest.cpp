@@ -32,7 +32,11 @@ TEST(ImageDecoderTest, UnreadableOrUndecodableFilesNameThePath) {
   std::ofstream(broken) << "not a picture";
   auto empty = Paths::AssetsDir() / "empty.png";
   std::ofstream{empty};
-  for (const auto& file : {broken, empty, Paths::AssetsDir() / "missing.png"}) {
+  // A real picture cut short: its header reads, its rows do not.
+  assets.WritePng("cut.png", 300, 200);
+  auto cut = Paths::AssetsDir() / "cut.png";
+  std::filesystem::resize_file(cut, std::filesystem::file_size(cut) / 2);
+  for (const auto& file : {broken, empty, cut, Paths::AssetsDir() / "missing.png"}) {
     try {
       DecodeImageFile(file, 8, 8);
       ADD_FAILURE() << file << " decoded";
