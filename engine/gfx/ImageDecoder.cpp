@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/gfx/ImageScaler.h"
+#include "engine/gfx/PngErrors.h"
 
 namespace engine {
 
@@ -65,21 +66,13 @@ SurfacePtr Decode(SDL_RWops* rw) {
 struct PngReader {
   png_structp png = nullptr;
   png_infop info = nullptr;
-  char message[256] = {};
+  PngErrorSink errors;
 };
-
-void OnPngError(png_structp png, png_const_charp message) {
-  auto* reader = static_cast<PngReader*>(png_get_error_ptr(png));
-  std::snprintf(reader->message, sizeof reader->message, "%s", message ? message : "unknown PNG error");
-  png_longjmp(png, 1);
-}
-
-void OnPngWarning(png_structp, png_const_charp) {}
 
 // Reads the header and sets the transforms to 8-bit RGB or RGBA; false on an error, or 0 channels
 // for an interlaced file (its rows come in several passes; the caller decodes it whole instead).
 bool ReadPngHeader(std::FILE* file, PngReader& r, int& width, int& height, int& channels) {
-  r.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &r, OnPngError, OnPngWarning);
+  r.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &r.errors, OnPngError, OnPngWarning);
   if (!r.png) return false;
   r.info = png_create_info_struct(r.png);
   if (!r.info) return false;
@@ -133,7 +126,7 @@ std::shared_ptr<Texture> DecodePngShrunk(const std::filesystem::path& path, int 
     }
   }
   png_destroy_read_struct(&reader.png, &reader.info, nullptr);
-  if (!ok) throw std::runtime_error(std::string("cannot decode image: ") + (reader.message[0] ? reader.message : "out of memory"));
+  if (!ok) throw std::runtime_error(std::string("cannot decode image: ") + (reader.errors.message[0] ? reader.errors.message : "out of memory"));
   return result;
 }
 
