@@ -64,20 +64,31 @@ SDL_Texture* SpriteTextureCache::Get(const std::shared_ptr<Texture>& texture) {
   return made;
 }
 
-void SpriteTextureCache::EvictDead() {
-  ++_frame;
+template <class Drop>
+void SpriteTextureCache::DropWhere(Drop drop) {
   for (auto it = _entries.begin(); it != _entries.end();) {
-    // A copy whose texture released its pixels is the picture's only one in memory: dropping it
-    // would only trade it for a decode on the main thread when the picture comes back.
-    auto owner = it->second.owner.lock();
-    bool unseen = _frame - it->second.lastUsed > kKeepFrames;
-    if (!owner || (unseen && owner->PixelsResident())) {
+    if (drop(it->second)) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
       it = _entries.erase(it);
     } else {
       ++it;
     }
   }
+}
+
+void SpriteTextureCache::DropOrphans() {
+  DropWhere([](const Entry& entry) { return entry.owner.expired(); });
+}
+
+void SpriteTextureCache::EvictDead() {
+  ++_frame;
+  DropWhere([this](const Entry& entry) {
+    // A copy whose texture released its pixels is the picture's only one in memory: dropping it
+    // would only trade it for a decode on the main thread when the picture comes back.
+    auto owner = entry.owner.lock();
+    bool unseen = _frame - entry.lastUsed > kKeepFrames;
+    return !owner || (unseen && owner->PixelsResident());
+  });
 }
 
 }  // namespace engine

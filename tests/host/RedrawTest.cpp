@@ -217,6 +217,18 @@ TEST_F(RedrawTest, APictureThatCanBeDecodedAgainKeepsOnlyTheRenderersCopy) {
   EXPECT_FALSE(texture->ReleasePixels()) << "pixels that cannot be made again are kept";
 }
 
+TEST_F(RedrawTest, TheCopyOfAPictureThatIsGoneIsFreedBeforeTheNextFrameDraws) {
+  auto r = MakeRenderer();
+  auto& cache = r->Painter().Sprites();
+  auto picture = std::make_shared<Texture>(2, 2, std::vector<uint8_t>(16, 200));
+  auto kept = std::make_shared<Texture>(2, 2, std::vector<uint8_t>(16, 100));
+  ASSERT_NE(cache.Get(picture), nullptr);
+  ASSERT_NE(cache.Get(kept), nullptr);
+  picture.reset();  // its page closed between two frames
+  cache.DropOrphans();
+  EXPECT_EQ(cache.Count(), 1u) << "the next page's pictures must not be made beside the last page's";
+}
+
 TEST(PngWriterTest, WritesBothByteOrdersLosslessly) {
   testsupport::TempDir dir;
   const int w = 37, h = 11, pitch = w * 4 + 12;  // rows padded, as surfaces' may be
