@@ -2,9 +2,9 @@
 # Sets up everything and runs every test: the layering check, a normal build with warnings as
 # errors, then an AddressSanitizer + UndefinedBehaviorSanitizer build, each through CTest; then the
 # packaged add-on files through the game maker's validator and an independent world reader; then
-# the areas with threads of their own (web requests, decoding, the ad SDK stand-ins, file delivery)
-# under ThreadSanitizer; last the Debian package: its menu entry and metainfo validated, its
-# unpacked binary installing an add-on.
+# the areas with threads of their own (web requests, decoding, the ad SDK stand-ins, file delivery,
+# the sound device opened on a worker) under ThreadSanitizer; last the Debian package: its menu
+# entry and metainfo validated, its unpacked binary installing an add-on.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
@@ -19,7 +19,7 @@ ctest --preset ci
 ctest --preset asan
 scripts/check_content.sh build-ci/assets
 
-threaded=(test_engine_net test_engine_content test_app_ads test_engine_sdk test_app_loading)
+threaded=(test_engine_net test_engine_content test_app_ads test_engine_sdk test_app_loading test_engine_host)
 cmake --preset tsan >/dev/null
 cmake --build --preset tsan -j "$(nproc)" --target "${threaded[@]}"
 for program in "${threaded[@]}"; do

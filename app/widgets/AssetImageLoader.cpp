@@ -2,6 +2,7 @@
 
 #include "app/widgets/IconSpriteAwaiter.h"
 #include "app/widgets/ImageFade.h"
+#include "app/widgets/PictureSlot.h"
 #include "engine/content/AssetStore.h"
 
 namespace app {
@@ -26,7 +27,10 @@ engine::Task<engine::SpritePtr> AssetImageLoader::LoadSpriteAsync(std::string as
     engine::AssetStore::Main().Release(_iconHandle);
     _iconHandle = {};
   }
-  if (!_iconHandle.IsValid()) _iconHandle = engine::AssetStore::Main().LoadAssetAsync<engine::Sprite>(assetReference);
+  if (!_iconHandle.IsValid()) {
+    engine::Vec2 slot = image ? PictureSlot::PixelSize(*image) : engine::Vec2{0, 0};
+    _iconHandle = engine::AssetStore::Main().LoadAssetAsync<engine::Sprite>(assetReference, slot);
+  }
   engine::SpritePtr sprite = co_await AwaitIconSprite(_iconHandle, DestroyToken());
   if (sprite) _iconLoaded = true;
   co_return sprite;

@@ -14,6 +14,7 @@ namespace engine {
 // Main thread only.
 struct AssetLoadOperation {
   std::string key;
+  std::string entry;  // the store's entry: the key, or the key and the size it is shrunk to
   AsyncOperationStatus status = AsyncOperationStatus::None;
   SpritePtr result;
   std::exception_ptr error;

@@ -6,6 +6,7 @@
 #include "engine/content/DecodeWorker.h"
 #include "engine/core/Paths.h"
 #include "engine/gfx/ImageDecoder.h"
+#include "engine/gfx/ImageScaler.h"
 #include "engine/runtime/FramePump.h"
 
 namespace engine {
@@ -45,20 +46,30 @@ void AssetStore::Reset() {
   _decoder = nullptr;
 }
 
-SpriteHandle AssetStore::LoadSprite(const std::string& key) {
+SpriteHandle AssetStore::LoadSprite(const std::string& key, int maxWidth, int maxHeight) {
   if (!IsSafeKey(key)) return SpriteHandle::Failed(key, LoadError(key, "the key is not a path inside the assets folder"));
 
+  // A key holds no newline (it names a file), so the sized entries never meet a plain key.
+  std::string entryName = key;
+  if (maxWidth > 0 || maxHeight > 0) entryName += "\n" + std::to_string(maxWidth) + "x" + std::to_string(maxHeight);
   auto op = std::make_shared<AssetLoadOperation>();
   op->key = key;
+  op->entry = entryName;
   op->tracked = true;
   op->generation = _generation;
 
-  auto found = _entries.find(key);
+  auto found = _entries.find(entryName);
   if (found == _entries.end()) {
-    found = _entries.emplace(key, Entry{}).first;
-    Decoder decoder = _decoder ? _decoder : Decoder([](const std::filesystem::path& p) { return DecodeImageFile(p); });
+    found = _entries.emplace(entryName, Entry{}).first;
+    // The default decoder shrinks as it decodes; a replaced one is shrunk after it. Only pictures
+    // of the default decoder can be decoded again, so only they let the renderer drop their pixels.
+    const bool remakable = !_decoder;
+    Decoder decoder = _decoder ? _decoder : Decoder([maxWidth, maxHeight](const std::filesystem::path& p) {
+      return DecodeImageFile(p, maxWidth, maxHeight);
+    });
     std::filesystem::path file = Paths::AssetsDir() / std::filesystem::path(key);
-    DecodeWorker::Main().Submit([this, generation = _generation, key, file, decoder = std::move(decoder)] {
+    DecodeWorker::Main().Submit([this, generation = _generation, entryName, key, file, maxWidth, maxHeight,
+                                 remakable, decoder = std::move(decoder)] {
       TexturePtr texture;
       std::exception_ptr error;
       std::error_code ec;
@@ -68,12 +79,15 @@ SpriteHandle AssetStore::LoadSprite(const std::string& key) {
         try {
           texture = decoder(file);
           if (!texture) error = LoadError(key, "the decoder returned no texture");
+          else texture = DownscaleToFit(texture, maxWidth, maxHeight);
+          if (texture && remakable)
+            texture->SetRemake([file, maxWidth, maxHeight] { return DecodeImageFile(file, maxWidth, maxHeight); });
         } catch (const std::exception& e) {
           error = LoadError(key, e.what());
         }
       }
-      Scheduler::Main().Post([this, generation, key, texture = std::move(texture), error]() mutable {
-        Complete(generation, key, std::move(texture), error);
+      Scheduler::Main().Post([this, generation, entryName, key, texture = std::move(texture), error]() mutable {
+        Complete(generation, entryName, key, std::move(texture), error);
       });
     });
   }
@@ -87,9 +101,10 @@ SpriteHandle AssetStore::LoadSprite(const std::string& key) {
   return SpriteHandle(std::move(op));
 }
 
-void AssetStore::Complete(uint64_t generation, const std::string& key, TexturePtr texture, std::exception_ptr error) {
+void AssetStore::Complete(uint64_t generation, const std::string& entryName, const std::string& key,
+                          TexturePtr texture, std::exception_ptr error) {
   if (generation != _generation) return;  // the store was reset meanwhile
-  auto found = _entries.find(key);
+  auto found = _entries.find(entryName);
   if (found == _entries.end()) return;
   Entry& entry = found->second;
   auto waiting = std::move(entry.waiting);
@@ -127,7 +142,7 @@ void AssetStore::Release(const SpriteHandle& handle) {
     return;
   }
   op->ForgetResult();  // copies of the handle must not keep the texture alive
-  if (op->generation == _generation && op->status == AsyncOperationStatus::Succeeded) DropReference(op->key);
+  if (op->generation == _generation && op->status == AsyncOperationStatus::Succeeded) DropReference(op->entry);
 }
 
 void AssetStore::DropReference(const std::string& key) {
@@ -136,14 +151,25 @@ void AssetStore::DropReference(const std::string& key) {
   if (--found->second.references <= 0) _entries.erase(found);
 }
 
+template <class Visit>
+void AssetStore::ForEachEntryOf(std::string_view key, Visit visit) const {
+  for (auto it = _entries.lower_bound(key); it != _entries.end(); ++it) {
+    std::string_view name = it->first;
+    if (name.substr(0, key.size()) != key) break;
+    if (name.size() == key.size() || name[key.size()] == '\n') visit(it->second);
+  }
+}
+
 int AssetStore::ReferenceCount(std::string_view key) const {
-  auto found = _entries.find(key);
-  return found == _entries.end() ? 0 : found->second.references;
+  int count = 0;
+  ForEachEntryOf(key, [&](const Entry& entry) { count += entry.references; });
+  return count;
 }
 
 bool AssetStore::IsLoaded(std::string_view key) const {
-  auto found = _entries.find(key);
-  return found != _entries.end() && found->second.done;
+  bool loaded = false;
+  ForEachEntryOf(key, [&](const Entry& entry) { loaded = loaded || entry.done; });
+  return loaded;
 }
 
 size_t AssetStore::LoadedCount() const {

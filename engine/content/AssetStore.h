@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -28,12 +29,17 @@ class AssetStore {
   // (absolute, or with a ".." step) fails the handle with an exception naming the key.
   template <class T>
   AssetHandle<T> LoadAssetAsync(const std::string& key);
+  // The same, with the picture shrunk (on the worker, by area averaging) to fit `maxPixels`, the
+  // size it is shown at: a picture kept at full size for a small slot only costs memory. Loads of
+  // one key at one size share; a zero side is free.
+  template <class T>
+  AssetHandle<T> LoadAssetAsync(const std::string& key, Vec2 maxPixels);
 
   // Gives up this handle's reference. Harmless on an empty, failed or already released handle;
   // before completion the reference goes when the load completes.
   void Release(const SpriteHandle& handle);
 
-  // Diagnostics and tests.
+  // Diagnostics and tests; over the loads of `key` at every size.
   int ReferenceCount(std::string_view key) const;  // 0 when not loaded
   bool IsLoaded(std::string_view key) const;
   size_t LoadedCount() const;
@@ -51,9 +57,12 @@ class AssetStore {
     std::vector<std::shared_ptr<AssetLoadOperation>> waiting;
   };
 
-  SpriteHandle LoadSprite(const std::string& key);
-  void Complete(uint64_t generation, const std::string& key, TexturePtr texture, std::exception_ptr error);
+  SpriteHandle LoadSprite(const std::string& key, int maxWidth, int maxHeight);
+  void Complete(uint64_t generation, const std::string& entryName, const std::string& key, TexturePtr texture,
+                std::exception_ptr error);
   void DropReference(const std::string& key);
+  template <class Visit>
+  void ForEachEntryOf(std::string_view key, Visit visit) const;
 
   std::map<std::string, Entry, std::less<>> _entries;
   Decoder _decoder;
@@ -62,7 +71,14 @@ class AssetStore {
 
 template <>
 inline AssetHandle<Sprite> AssetStore::LoadAssetAsync<Sprite>(const std::string& key) {
-  return LoadSprite(key);
+  return LoadSprite(key, 0, 0);
+}
+
+template <>
+inline AssetHandle<Sprite> AssetStore::LoadAssetAsync<Sprite>(const std::string& key, Vec2 maxPixels) {
+  // The exact size: a picture drawn at the size it has copies without a scaled intermediate.
+  auto bound = [](float v) { return v > 0.0f ? static_cast<int>(std::lround(v)) : 0; };
+  return LoadSprite(key, bound(maxPixels.x), bound(maxPixels.y));
 }
 
 }  // namespace engine

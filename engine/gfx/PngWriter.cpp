@@ -8,21 +8,12 @@
 #include <cstring>
 #include <system_error>
 
+#include "engine/gfx/PngErrors.h"
+
 namespace engine {
 namespace {
 
-// libpng reports errors by longjmp; the message is kept here for the caller.
-struct ErrorSink {
-  char message[256] = {};
-};
-
-void OnPngError(png_structp png, png_const_charp message) {
-  auto* sink = static_cast<ErrorSink*>(png_get_error_ptr(png));
-  std::snprintf(sink->message, sizeof sink->message, "%s", message ? message : "unknown PNG error");
-  png_longjmp(png, 1);
-}
-
-void OnPngWarning(png_structp, png_const_charp) {}
+using ErrorSink = PngErrorSink;
 
 // No object with a destructor may live in this frame: libpng leaves it by longjmp.
 bool Encode(std::FILE* file, const uint8_t* pixels, int width, int height, int pitch, bool bgra, ErrorSink& sink) {

@@ -14,6 +14,7 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
+#include "engine/core/MemoryPolicy.h"
 #include "engine/host/AutomationDriver.h"
 #include "engine/host/CommandLine.h"
 #include "engine/host/HeadlessHost.h"
@@ -162,6 +163,7 @@ int Application::Run(int argc, char** argv, BuildScene buildScene) {
   }
   CurrentOptions() = options;
   gQuitRequested = false;
+  ReturnLargeBlocksToTheSystem();
   HostServices services;
   if (!services.Start(options)) return 1;
   return options.headless ? RunHeadless(options, services, buildScene) : RunWindow(options, services, buildScene);

@@ -55,6 +55,7 @@ void SdlPainter::BeginFrame(Color clear) {
   _clipEmpty = false;
   _drawCalls = 0;
   _culled = 0;
+  _sprites.DropOrphans();
   SDL_RenderSetClipRect(_renderer, nullptr);
   SDL_Color c = ToSdl(clear);
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);

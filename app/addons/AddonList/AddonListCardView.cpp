@@ -2,6 +2,7 @@
 
 #include "app/widgets/IconSpriteAwaiter.h"
 #include "app/widgets/ImageFade.h"
+#include "app/widgets/PictureSlot.h"
 #include "engine/content/AssetStore.h"
 #include "engine/content/LocalizedString.h"
 
@@ -37,7 +38,8 @@ engine::Task<engine::SpritePtr> AddonListCardView::LoadSpriteAsync(std::string a
                                                                    engine::CancellationToken token) {
   if (_iconLoaded && _iconHandle.IsValid()) co_return _iconHandle.Result();
   ReleaseIcon();
-  _iconHandle = engine::AssetStore::Main().LoadAssetAsync<engine::Sprite>(assetReference);
+  engine::Vec2 slot = previewImage ? PictureSlot::PixelSize(*previewImage) : engine::Vec2{0, 0};
+  _iconHandle = engine::AssetStore::Main().LoadAssetAsync<engine::Sprite>(assetReference, slot);
   engine::SpritePtr sprite = co_await AwaitIconSprite(_iconHandle, token);
   if (sprite) _iconLoaded = true;
   co_return sprite;

@@ -2,6 +2,7 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include "app/loading/EngineDownloadRequest.h"
 #include "app/loading/FileLoader.h"
 #include "app/loading/HttpRequestException.h"
 #include "app/loading/WebException.h"
@@ -23,6 +24,38 @@ std::string Pattern(size_t size) {
   for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 131 + i / 7) & 0xFF);
   return bytes;
 }
+
+// The engine's request, with its copy started only once the loader has polled it: the copy thread
+// can otherwise finish before the loader's first look, which then sees no progress at all.
+class CopyAfterFirstPoll final : public app::IDownloadRequest {
+ public:
+  explicit CopyAfterFirstPoll(const std::string& url) : _real(std::make_shared<app::EngineDownloadRequest>(url)) {}
+
+  void SetDownloadToFile(const fs::path& path, bool removeFileOnAbort) override {
+    _real->SetDownloadToFile(path, removeFileOnAbort);
+  }
+  void Send() override { _sendPending = true; }
+  bool IsInProgress() const override { return _sendPending || _real->IsInProgress(); }
+  float DownloadProgress() const override {
+    float progress = _real->DownloadProgress();
+    if (_sendPending) {
+      _sendPending = false;
+      _real->Send();
+    }
+    return progress;
+  }
+  void Abort() override {
+    _sendPending = false;
+    _real->Abort();
+  }
+  int64_t ResponseCode() const override { return _real->ResponseCode(); }
+  std::string Error() const override { return _real->Error(); }
+  void Release() override { _real->Release(); }
+
+ private:
+  std::shared_ptr<app::EngineDownloadRequest> _real;
+  mutable bool _sendPending = false;
+};
 
 struct FileLoaderTest : ::testing::Test {
   engine::FramePump pump;
@@ -47,7 +80,7 @@ struct FileLoaderTest : ::testing::Test {
 TEST_F(FileLoaderTest, DeliversAByteIdenticalCopyUnderFillDataWithProgress) {
   std::string bytes = Pattern(3 * 1024 * 1024 + 17);
   WriteFile(dirs.assets / kWorldKey, bytes);
-  FileLoader loader(kWorldKey);
+  FileLoader loader(kWorldKey, [](const std::string& url) { return std::make_shared<CopyAfterFirstPoll>(url); });
   std::vector<float> progress;
   loader.OnProgressUpdate().Add([&](float p) { progress.push_back(p); });
 

@@ -119,6 +119,45 @@ TEST_F(AssetStoreTest, LoadsOfOneKeyShareOneTextureAndTheLastReleaseFreesIt) {
   EXPECT_EQ(decodes, 2) << "a released asset is decoded anew";
 }
 
+TEST_F(AssetStoreTest, ASizedLoadShrinksThePictureAndSharesOnlyWithLoadsOfTheSameSize) {
+  const std::string key = "Assets/Наполнение/1/СКР/1.png";
+  assets.WritePng(key, 64, 36);
+  auto& store = AssetStore::Main();
+  SpriteHandle small = store.LoadAssetAsync<Sprite>(key, Vec2{32, 32});
+  SpriteHandle sameSlot = store.LoadAssetAsync<Sprite>(key, Vec2{32.3f, 31.8f});  // the same whole pixels
+  SpriteHandle otherSlot = store.LoadAssetAsync<Sprite>(key, Vec2{16, 16});
+  SpriteHandle full = store.LoadAssetAsync<Sprite>(key);
+  ASSERT_TRUE(Finish(small));
+  ASSERT_TRUE(Finish(full));
+  ASSERT_EQ(small.Status(), AsyncOperationStatus::Succeeded);
+
+  SpritePtr shrunk = small.Result();
+  EXPECT_EQ(shrunk->texture, sameSlot.Result()->texture);
+  EXPECT_NE(shrunk->texture, otherSlot.Result()->texture);
+  EXPECT_EQ(otherSlot.Result()->texture->Width(), 16);
+  EXPECT_EQ(shrunk->texture->Width(), 32);  // the aspect kept
+  EXPECT_EQ(shrunk->texture->Height(), 18);
+  EXPECT_EQ(shrunk->rect, Rect(0, 0, 32, 18));
+  EXPECT_EQ(shrunk->key, key);
+  EXPECT_EQ(full.Result()->texture->Width(), 64);
+  EXPECT_EQ(decodes, 3);
+
+  // Every size counts towards the key; the shrunk copy goes with its own last release.
+  otherSlot.Release();
+  EXPECT_EQ(store.ReferenceCount(key), 3);
+  EXPECT_EQ(store.LoadedCount(), 2u);
+  std::weak_ptr<Texture> gone = shrunk->texture;
+  shrunk.reset();
+  small.Release();
+  sameSlot.Release();
+  EXPECT_TRUE(gone.expired());
+  EXPECT_EQ(store.ReferenceCount(key), 1);
+  EXPECT_TRUE(store.IsLoaded(key));
+  EXPECT_FALSE(store.IsLoaded("Assets/Наполнение/1/СКР/1"));  // a prefix is another key
+  full.Release();
+  EXPECT_EQ(store.LoadedCount(), 0u);
+}
+
 TEST_F(AssetStoreTest, ReleaseBeforeCompletionTakesEffectWhenTheLoadLands) {
   auto& store = AssetStore::Main();
   SpriteHandle handle = store.LoadAssetAsync<Sprite>(kIcon);

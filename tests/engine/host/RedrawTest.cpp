@@ -179,6 +179,56 @@ TEST_F(RedrawTest, PicturesOutsideTheScreenOrTheirClipAreNeverUploaded) {
   EXPECT_EQ(r->Painter().Sprites().Count(), 1u + 4u + 1u);
 }
 
+TEST_F(RedrawTest, APictureThatCanBeDecodedAgainKeepsOnlyTheRenderersCopy) {
+  const TexturePtr texture = offscreen->GetSprite()->texture;
+  const std::vector<uint8_t> original = texture->Pixels();
+  int remakes = 0;
+  texture->SetRemake([&] {
+    ++remakes;
+    return std::make_shared<Texture>(texture->Width(), texture->Height(), original);
+  });
+  offscreen->gameObject().Transform().anchoredPosition = {100, 10};
+  pump.Frame();
+  auto r = MakeRenderer();
+  r->Render();
+  EXPECT_FALSE(texture->PixelsResident()) << "uploaded: the renderer's copy is enough";
+
+  // Out of view for longer than unseen copies are kept: this one is the only copy, so it stays and
+  // coming back decodes nothing.
+  offscreen->gameObject().Transform().anchoredPosition = {400, 10};
+  pump.Frame();
+  for (uint64_t i = 0; i <= SpriteTextureCache::kKeepFrames; ++i) r->Render();
+  EXPECT_EQ(r->Painter().Sprites().Count(), 1u + 4u + 1u);
+  offscreen->gameObject().Transform().anchoredPosition = {100, 10};
+  pump.Frame();
+  r->Render();
+  EXPECT_EQ(remakes, 0);
+
+  // Whoever asks for the pixels later gets the same ones, decoded again; a copy shares them.
+  EXPECT_EQ(texture->Copy()->Pixels(), original);
+  EXPECT_EQ(texture->Pixels(), original);
+  EXPECT_EQ(remakes, 1);
+
+  // A source that went away gives blank pixels of the promised size, never a buffer of another.
+  texture->SetRemake([] { return std::make_shared<Texture>(1, 1, std::vector<uint8_t>(4, 255)); });
+  ASSERT_TRUE(texture->ReleasePixels());
+  EXPECT_EQ(texture->Pixels(), std::vector<uint8_t>(original.size(), 0));
+  texture->SetRemake(nullptr);
+  EXPECT_FALSE(texture->ReleasePixels()) << "pixels that cannot be made again are kept";
+}
+
+TEST_F(RedrawTest, TheCopyOfAPictureThatIsGoneIsFreedBeforeTheNextFrameDraws) {
+  auto r = MakeRenderer();
+  auto& cache = r->Painter().Sprites();
+  auto picture = std::make_shared<Texture>(2, 2, std::vector<uint8_t>(16, 200));
+  auto kept = std::make_shared<Texture>(2, 2, std::vector<uint8_t>(16, 100));
+  ASSERT_NE(cache.Get(picture), nullptr);
+  ASSERT_NE(cache.Get(kept), nullptr);
+  picture.reset();  // its page closed between two frames
+  cache.DropOrphans();
+  EXPECT_EQ(cache.Count(), 1u) << "the next page's pictures must not be made beside the last page's";
+}
+
 TEST(PngWriterTest, WritesBothByteOrdersLosslessly) {
   testsupport::TempDir dir;
   const int w = 37, h = 11, pitch = w * 4 + 12;  // rows padded, as surfaces' may be
