@@ -6,7 +6,7 @@
 #include "engine/content/DecodeWorker.h"
 #include "engine/core/Paths.h"
 #include "engine/gfx/ImageDecoder.h"
-#include "engine/runtime/FramePump.h"
+#include "engine/core/ProcessState.h"
 
 namespace engine {
 
@@ -31,7 +31,7 @@ std::exception_ptr LoadError(const std::string& key, const std::string& reason) 
 AssetStore& AssetStore::Main() {
   static AssetStore* store = [] {
     static AssetStore instance;
-    FramePump::AddResetHook([] { instance.Reset(); });
+    ProcessState::Register([] { instance.Reset(); });
     return &instance;
   }();
   return *store;
