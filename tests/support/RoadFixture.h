@@ -102,7 +102,6 @@ struct FakeAds {
 class RoadFixture : public ::testing::Test {
  protected:
   RoadFixture() {
-    engine::Log::SetStderrEnabled(false);
     engine::TweenManager::Attach(pump.Loop());
     engine::Screen::Set(1080, 1920, engine::Rect(0, 0, 1080, 1920));
     fs::create_directories(assets);
@@ -179,6 +178,7 @@ class RoadFixture : public ::testing::Test {
   TempDir temp;
   fs::path assets = temp.Path() / "assets";
   fs::path data = temp.Path() / "data";
+  engine::Log::ScopedStderr quiet{false};
   mutable engine::ScopedLogCapture log;
   engine::DiContainer container;
   app::RootCanvas* rootCanvas = nullptr;
