@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/ProcessState.h"
 #include "engine/host/java/JavaArguments.h"
 #include "engine/host/java/JavaClass.h"
 
@@ -17,6 +18,8 @@ engine::java::JavaObjectPtr m_context;
 }  // namespace
 
 void AndroidContentOpenerWrapper::OpenContent(const std::string& filePath) {
+  static const bool registered = (engine::ProcessState::Register(ResetClassState), true);
+  (void)registered;
   if (!m_ajc) m_ajc.emplace(kContentOpenerClass);
   if (!m_context) {
     auto activity = JavaClass(JavaBridge::kPlayerClass).GetStatic(JavaBridge::kCurrentActivityField);

@@ -11,7 +11,7 @@ class AndroidContentOpenerWrapper {
   static constexpr const char* kContentOpenerClass = "com.quobbin.mellick.hostplugin.ContentOpener";
 
   static void OpenContent(const std::string& filePath);
-  // Forgets the handles (tests, and a bridge whose classes were registered anew).
+  // Forgets the handles; part of the process-state reset once they are made.
   static void ResetClassState();
 };
 

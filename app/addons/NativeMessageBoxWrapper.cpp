@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/host/java/JavaArguments.h"
 #include "engine/host/java/JavaBridge.h"
 #include "engine/host/java/JavaClass.h"
@@ -33,6 +34,8 @@ MessageBoxObject Make() {
 }  // namespace
 
 void NativeMessageBoxWrapper::Show(const std::string& message) {
+  static const bool registered = (engine::ProcessState::Register(ResetClassState), true);
+  (void)registered;
   if (!_androidMessageBoxObject) _androidMessageBoxObject = Make();
   if (_androidMessageBoxObject->failure) std::rethrow_exception(_androidMessageBoxObject->failure);
   JavaBridge::Call(_androidMessageBoxObject->object, "Show", {message});

@@ -11,7 +11,7 @@ class NativeMessageBoxWrapper {
   static constexpr const char* kMessageBoxClass = "com.trastovar.nativeui.MessageBox";
 
   static void Show(const std::string& message);
-  // Forgets the plugin object, or the failure to make it (tests).
+  // Forgets the plugin object, or the failure to make it; part of the process-state reset.
   static void ResetClassState();
 };
 

@@ -1,11 +1,15 @@
 #include "engine/async/Scheduler.h"
 
+#include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
 
 namespace engine {
 
 Scheduler& Scheduler::Main() {
   static Scheduler scheduler;
+  static const bool registered =
+      (ProcessState::Register([] { scheduler.Reset(); }, ProcessState::Stage::Queues), true);
+  (void)registered;
   return scheduler;
 }
 

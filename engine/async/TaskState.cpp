@@ -1,5 +1,7 @@
 #include "engine/async/TaskState.h"
 
+#include "engine/core/ProcessState.h"
+
 namespace engine::detail {
 namespace {
 
@@ -21,6 +23,8 @@ bool& ShuttingDown() {
 }
 
 void FrameRegistry::Add(Node* node) {
+  static const bool registered = (ProcessState::Register(DestroyAll, ProcessState::Stage::Frames), true);
+  (void)registered;
   node->prev = nullptr;
   node->next = Head();
   if (Head()) Head()->prev = node;

@@ -6,8 +6,8 @@
 #include "engine/content/DecodeWorker.h"
 #include "engine/core/Paths.h"
 #include "engine/gfx/ImageDecoder.h"
+#include "engine/core/ProcessState.h"
 #include "engine/gfx/ImageScaler.h"
-#include "engine/runtime/FramePump.h"
 
 namespace engine {
 
@@ -32,7 +32,7 @@ std::exception_ptr LoadError(const std::string& key, const std::string& reason) 
 AssetStore& AssetStore::Main() {
   static AssetStore* store = [] {
     static AssetStore instance;
-    FramePump::AddResetHook([] { instance.Reset(); });
+    ProcessState::Register([] { instance.Reset(); });
     return &instance;
   }();
   return *store;

@@ -11,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/PreferenceStore.h"
-#include "engine/runtime/FramePump.h"
+#include "engine/core/ProcessState.h"
 
 namespace engine {
 
@@ -34,7 +34,7 @@ std::vector<std::string> SplitColons(const std::string& s) {
 LocalizationSettings& LocalizationSettings::Main() {
   static LocalizationSettings* settings = [] {
     static LocalizationSettings instance;
-    FramePump::AddResetHook([] { instance.Unload(); });
+    ProcessState::Register([] { instance.Unload(); });
     return &instance;
   }();
   return *settings;

@@ -60,6 +60,8 @@ void Log::RemoveSink(const std::shared_ptr<LogSink>& sink) {
 
 void Log::SetStderrEnabled(bool enabled) { State().stderrEnabled = enabled; }
 
+bool Log::StderrEnabled() { return State().stderrEnabled; }
+
 void MemoryLogSink::Write(LogLevel level, std::string_view text) {
   std::lock_guard lock(_mutex);
   _lines.push_back({level, std::string(text)});

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ScopedOverride.h"
+
 namespace engine {
 
 enum class LogLevel { Plain, Warning, Error, Exception };
@@ -38,6 +40,12 @@ class Log {
   static void RemoveSink(const std::shared_ptr<LogSink>& sink);
   // Standard error is a sink like any other; tests switch it off to keep their output readable.
   static void SetStderrEnabled(bool enabled);
+  static bool StderrEnabled();
+  // Standard error on or off for the life of the object (a quiet test), then as it was.
+  class ScopedStderr : public ScopedOverride<bool> {
+   public:
+    explicit ScopedStderr(bool enabled) : ScopedOverride(&StderrEnabled, &SetStderrEnabled, enabled) {}
+  };
 };
 
 // Keeps lines in memory: the automation driver's `log` command and tests read it.

@@ -15,6 +15,7 @@
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
 #include "engine/core/MemoryPolicy.h"
+#include "engine/core/ProcessState.h"
 #include "engine/host/AutomationDriver.h"
 #include "engine/host/CommandLine.h"
 #include "engine/host/HeadlessHost.h"
@@ -99,7 +100,7 @@ int RunHeadless(const HostOptions& options, HostServices& services, const Applic
       code = driver.Run(std::cin, answers);
     }
     services.NotifyQuit();
-    FramePump::ResetGlobals();
+    ProcessState::ResetAll();
     host.ReleaseRenderer();
   }
   services.Shutdown();
@@ -116,16 +117,16 @@ int RunWindow(const HostOptions& options, HostServices& services, const Applicat
     services.Shutdown();
     return 1;
   }
-  FramePump::ResetGlobals();
+  ProcessState::ResetAll();
   if (int failed = BuildAppScene(buildScene, options)) {
-    FramePump::ResetGlobals();
+    ProcessState::ResetAll();
     host.reset();
     services.Shutdown();
     return failed;
   }
   host->Run();
   services.NotifyQuit();
-  FramePump::ResetGlobals();
+  ProcessState::ResetAll();
   host.reset();
   services.Shutdown();
   return 0;

@@ -1,9 +1,13 @@
 #include "engine/host/HostRecord.h"
 
+#include "engine/core/ProcessState.h"
+
 namespace engine {
 
 HostRecord& HostRecord::Main() {
   static HostRecord record;
+  static const bool registered = (ProcessState::Register([] { record.Clear(); }), true);
+  (void)registered;
   return record;
 }
 

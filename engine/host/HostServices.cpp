@@ -19,7 +19,7 @@
 #include "engine/host/AutomationState.h"
 #include "engine/gfx/Screen.h"
 #include "engine/host/CommandLine.h"
-#include "engine/runtime/FramePump.h"
+#include "engine/core/ProcessState.h"
 #include "engine/text/FontCache.h"
 
 namespace engine {
@@ -89,7 +89,7 @@ void HostServices::Shutdown() {
   if (!_started || _shutDown) return;
   NotifyQuit();
   _shutDown = true;
-  FramePump::ResetGlobals();
+  ProcessState::ResetAll();
   FontCache::Clear();
   if (TTF_WasInit()) TTF_Quit();
   AudioOutput::SetMain(nullptr);

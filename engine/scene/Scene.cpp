@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ProcessState.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneCallback.h"
 
@@ -17,7 +18,11 @@ constexpr int kMaxFlushRounds = 64;
 // Never destroyed: at process exit components must not run destructors against globals that are
 // already gone. Hosts clear the scene themselves at shutdown; what is left stays reachable.
 Scene& Scene::Main() {
-  static Scene* scene = new Scene;
+  static Scene* scene = [] {
+    auto* made = new Scene;
+    ProcessState::Register([made] { made->Clear(); }, ProcessState::Stage::Objects);
+    return made;
+  }();
   return *scene;
 }
 

@@ -3,7 +3,7 @@
 #include <atomic>
 
 #include "engine/core/PreferenceStore.h"
-#include "engine/runtime/FramePump.h"
+#include "engine/core/ProcessState.h"
 #include "engine/sdk/SdkThread.h"
 #include "engine/sdk/SimulatorConfig.h"
 #include "engine/sdk/SimulatorRecord.h"
@@ -13,7 +13,7 @@ namespace {
 
 std::atomic<CorvidConsentStatus>& Status() {
   static std::atomic<CorvidConsentStatus> status{CorvidConsentStatus::Unknown};
-  static const bool hooked = (FramePump::AddResetHook([] { status = CorvidConsentStatus::Unknown; }), true);
+  static const bool hooked = (ProcessState::Register([] { status = CorvidConsentStatus::Unknown; }), true);
   (void)hooked;
   return status;
 }

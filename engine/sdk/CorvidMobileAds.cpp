@@ -3,7 +3,7 @@
 #include <atomic>
 
 #include "engine/async/Scheduler.h"
-#include "engine/runtime/FramePump.h"
+#include "engine/core/ProcessState.h"
 #include "engine/sdk/SdkThread.h"
 #include "engine/sdk/SimulatorConfig.h"
 #include "engine/sdk/SimulatorRecord.h"
@@ -13,7 +13,7 @@ namespace {
 
 std::atomic<bool>& Initialized() {
   static std::atomic<bool> initialized{false};
-  static const bool hooked = (FramePump::AddResetHook([] { initialized = false; }), true);
+  static const bool hooked = (ProcessState::Register([] { initialized = false; }), true);
   (void)hooked;
   return initialized;
 }

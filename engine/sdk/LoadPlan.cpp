@@ -3,7 +3,7 @@
 #include <map>
 #include <mutex>
 
-#include "engine/runtime/FramePump.h"
+#include "engine/core/ProcessState.h"
 
 namespace engine::sdk {
 namespace {
@@ -15,7 +15,7 @@ struct Counts {
 
 Counts& State() {
   static Counts counts;
-  static const bool hooked = (FramePump::AddResetHook([] {
+  static const bool hooked = (ProcessState::Register([] {
                                 std::lock_guard lock(counts.mutex);
                                 counts.loads.clear();
                               }),

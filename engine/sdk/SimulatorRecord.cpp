@@ -1,13 +1,13 @@
 #include "engine/sdk/SimulatorRecord.h"
 
 #include "engine/core/Time.h"
-#include "engine/runtime/FramePump.h"
+#include "engine/core/ProcessState.h"
 
 namespace engine::sdk {
 
 SimulatorRecord& SimulatorRecord::Main() {
   static SimulatorRecord record;
-  static const bool hooked = (FramePump::AddResetHook([] { record.Clear(); }), true);
+  static const bool hooked = (ProcessState::Register([] { record.Clear(); }), true);
   (void)hooked;
   return record;
 }

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/runtime/FramePump.h"
+#include "engine/core/ProcessState.h"
 #include "engine/scene/Ref.h"
 #include "engine/sdk/FullscreenAdView.h"
 #include "engine/sdk/LoadPlan.h"
@@ -24,7 +24,7 @@ struct State {
 
 State& Current() {
   static State state;
-  static const bool hooked = (FramePump::AddResetHook([] { state = State{}; }), true);
+  static const bool hooked = (ProcessState::Register([] { state = State{}; }), true);
   (void)hooked;
   return state;
 }

@@ -1,6 +1,6 @@
 #include "engine/sdk/TallowBanner.h"
 
-#include "engine/runtime/FramePump.h"
+#include "engine/core/ProcessState.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/sdk/BannerAdObject.h"
@@ -23,7 +23,7 @@ struct State {
 
 State& Current() {
   static State state;
-  static const bool hooked = (FramePump::AddResetHook([] { state = State{}; }), true);
+  static const bool hooked = (ProcessState::Register([] { state = State{}; }), true);
   (void)hooked;
   return state;
 }

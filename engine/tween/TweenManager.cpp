@@ -4,7 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/runtime/FrameLoop.h"
-#include "engine/runtime/FramePump.h"
+#include "engine/core/ProcessState.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweener.h"
 
@@ -25,7 +25,7 @@ TweenManager& TweenManager::Main() {
 
 TweenManager::TweenManager() {
   _lastUpdatedFrame = Time::FrameCount();
-  FramePump::AddResetHook([this] { Reset(); });
+  ProcessState::Register([this] { Reset(); });
 }
 
 TweenManager& TweenManager::Init(bool recycle, bool safeMode, int tweenCapacity, int sequenceCapacity) {

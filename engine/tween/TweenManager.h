@@ -16,7 +16,7 @@ class Sequence;
 
 // Owns and advances every playing tween, once per frame in the frame loop's tween phase, in the
 // order the tweens were created. Tweens created during an update start on the next one. Main
-// thread only. Registered with FramePump's reset hooks: every pump starts with no tweens and the
+// thread only. Registered with the process-state reset: every pump starts with no tweens and the
 // default settings.
 class TweenManager {
  public:

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Time.h"
-#include "engine/runtime/FramePump.h"
+#include "engine/core/ProcessState.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneCallback.h"
 #include "engine/ui/EventHandlers.h"
@@ -65,7 +65,7 @@ bool ShouldStartDrag(const PointerEventData& d, int threshold) {
 EventSystem& EventSystem::Main() {
   static EventSystem system;
   static bool hooked = [] {
-    FramePump::AddResetHook([] { system.Reset(); });
+    ProcessState::Register([] { system.Reset(); });
     return true;
   }();
   (void)hooked;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/runtime/FramePump.h"
+#include "engine/core/ProcessState.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -64,7 +64,7 @@ std::optional<Key> KeyFromName(std::string_view name) {
 KeyboardNavigation& KeyboardNavigation::Main() {
   static KeyboardNavigation navigation;
   static bool hooked = [] {
-    FramePump::AddResetHook([] { navigation.Reset(); });
+    ProcessState::Register([] { navigation.Reset(); });
     return true;
   }();
   (void)hooked;

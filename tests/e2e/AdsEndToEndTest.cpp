@@ -74,11 +74,12 @@ TEST_F(AdsEndToEnd, ConsentFormOnTheFirstRunOnlyAndTheBannerAtTheBottomAfterIt) 
                                        std::string("tap //ConsentForm//") + c.button, "advance 0.1", "find ConsentForm",
                                        "advance 2", "tree Host", "host"});
     ASSERT_EQ(first.size(), 10u);
-    EXPECT_EQ(first[1]["paths"], json::array({"Host/ConsentForm"}));
-    EXPECT_TRUE(ActiveBanners(first[2]["tree"]).empty()) << "no ad loads before consent is settled";
-    EXPECT_EQ(first[3]["hit"].get<std::string>().rfind("Host/ConsentForm/", 0), 0u);
-    EXPECT_TRUE(first[5]["paths"].empty());
-    const json& host = first[7]["tree"];
+    EXPECT_EQ(first.To("find ConsentForm")["paths"], json::array({"Host/ConsentForm"}));
+    EXPECT_TRUE(ActiveBanners(first.To("tree Host")["tree"]).empty()) << "no ad loads before consent is settled";
+    EXPECT_EQ(first.To(std::string("tap //ConsentForm//") + c.button)["hit"].get<std::string>().rfind("Host/ConsentForm/", 0), 0u);
+    EXPECT_TRUE(first.To("find ConsentForm", 1)["paths"].empty());
+    const json hostTree = first.To("tree Host", 1);
+    const json& host = hostTree["tree"];
     auto banners = ActiveBanners(host);
     ASSERT_EQ(banners.size(), 1u) << "one banner, whichever network loaded first";
     const json& screen = host["rect"];
@@ -86,13 +87,13 @@ TEST_F(AdsEndToEnd, ConsentFormOnTheFirstRunOnlyAndTheBannerAtTheBottomAfterIt) 
     EXPECT_EQ(rect[1], 0.0) << "on the bottom edge (origin bottom-left)";
     EXPECT_LT(rect[3].get<double>(), screen[3].get<double>() / 4);
     EXPECT_NEAR(rect[0].get<double>() + rect[2].get<double>() / 2, screen[2].get<double>() / 2, 1.0) << "centred";
-    EXPECT_EQ(first[8]["prefs"]["CorvidConsent.Decision"], c.remembered);
-    EXPECT_EQ(first[9]["exit"], 0);
+    EXPECT_EQ(first.To("host")["prefs"]["CorvidConsent.Decision"], c.remembered);
+    EXPECT_EQ(first.back()["exit"], 0);
 
     auto second = AppRun::Run(dataDir, {"advance 1.5", "find ConsentForm", "advance 2", "tree Host"});
     ASSERT_EQ(second.size(), 5u);
-    EXPECT_TRUE(second[1]["paths"].empty());
-    EXPECT_EQ(ActiveBanners(second[3]["tree"]).size(), 1u);
+    EXPECT_TRUE(second.To("find ConsentForm")["paths"].empty());
+    EXPECT_EQ(ActiveBanners(second.To("tree Host")["tree"]).size(), 1u);
   }
 }
 
@@ -101,7 +102,7 @@ TEST_F(AdsEndToEnd, TheBannerKeepsToTheSafeArea) {
   auto answers = AppRun::Run(base / "safe", {"advance 1.5", "tap //ConsentForm//consentButton", "advance 2", "tree Host"},
                              "--safe-area 0,100,1080,1720");
   ASSERT_EQ(answers.size(), 5u);
-  auto banners = ActiveBanners(answers[3]["tree"]);
+  auto banners = ActiveBanners(answers.To("tree Host")["tree"]);
   ASSERT_EQ(banners.size(), 1u);
   EXPECT_EQ(banners[0]["rect"][1], 100.0);
 }
@@ -125,10 +126,10 @@ TEST_F(AdsEndToEnd, AConsentErrorStillStartsTheAdsAndIsReported) {
     auto answers =
         AppRun::Run(dataDir, {"advance 1.5", "find ConsentForm", "advance 2", "tree Host", "log"}, AdsSim(c.name, c.config));
     ASSERT_EQ(answers.size(), 6u);
-    EXPECT_TRUE(answers[1]["paths"].empty());
-    EXPECT_EQ(ActiveBanners(answers[3]["tree"]).size(), 1u);
-    EXPECT_NE(answers[4]["lines"].dump().find(json({{"level", "error"}, {"text", c.message}}).dump()), std::string::npos)
-        << answers[4].dump();
+    EXPECT_TRUE(answers.To("find ConsentForm")["paths"].empty());
+    EXPECT_EQ(ActiveBanners(answers.To("tree Host")["tree"]).size(), 1u);
+    EXPECT_NE(answers.To("log")["lines"].dump().find(json({{"level", "error"}, {"text", c.message}}).dump()), std::string::npos)
+        << answers.To("log").dump();
     std::string reports = ReadAll(dataDir / "analytics" / "reports.jsonl");
     ASSERT_FALSE(reports.empty());
     json report = json::parse(reports.substr(0, reports.find('\n')));
@@ -185,18 +186,18 @@ TEST_F(AdsEndToEnd, InterstitialOnBackHoldsTheScreenUntilClosedAndThenCoolsDown)
     auto answers = AppRun::Run(base / c.name, script, AdsSim("sim", c.config));
     ASSERT_EQ(answers.size(), script.size() + 1);
     for (size_t i = 0; i < script.size(); ++i) EXPECT_EQ(answers[i]["ok"], true) << i << ": " << script[i];
-    EXPECT_EQ(answers[7]["screen"], "Settings");
-    EXPECT_EQ(answers[7]["timeScale"], 0.0);
-    EXPECT_EQ(answers[8]["paths"], json::array({"Host/" + ad}));
-    EXPECT_EQ(answers[9]["hit"].get<std::string>().rfind("Host/" + ad, 0), 0u) << answers[9].dump();
-    EXPECT_EQ(answers[13]["screen"], "MainMenu");
-    EXPECT_EQ(answers[13]["timeScale"], 1.0);
-    double closedAt = answers[11]["time"];
-    EXPECT_LT(answers[17]["time"].get<double>() - closedAt, 5.0);
-    EXPECT_TRUE(answers[18]["paths"].empty()) << "within the cooldown";
-    EXPECT_EQ(answers[20]["screen"], "MainMenu");
-    EXPECT_GT(answers[24]["time"].get<double>() - closedAt, 5.0);
-    EXPECT_EQ(answers[26]["paths"], json::array({"Host/" + ad})) << "after the cooldown";
+    EXPECT_EQ(answers.To("state")["screen"], "Settings");
+    EXPECT_EQ(answers.To("state")["timeScale"], 0.0);
+    EXPECT_EQ(answers.To("find " + ad)["paths"], json::array({"Host/" + ad}));
+    EXPECT_EQ(answers.To("tap //backButton", 1)["hit"].get<std::string>().rfind("Host/" + ad, 0), 0u) << answers.To("tap //backButton", 1).dump();
+    EXPECT_EQ(answers.To("state", 2)["screen"], "MainMenu");
+    EXPECT_EQ(answers.To("state", 2)["timeScale"], 1.0);
+    double closedAt = answers.To("state", 1)["time"];
+    EXPECT_LT(answers.To("state", 3)["time"].get<double>() - closedAt, 5.0);
+    EXPECT_TRUE(answers.To("find " + ad, 1)["paths"].empty()) << "within the cooldown";
+    EXPECT_EQ(answers.To("state", 4)["screen"], "MainMenu");
+    EXPECT_GT(answers.To("state", 5)["time"].get<double>() - closedAt, 5.0);
+    EXPECT_EQ(answers.To("find " + ad, 2)["paths"], json::array({"Host/" + ad})) << "after the cooldown";
   }
 }
 
@@ -235,12 +236,12 @@ TEST_F(AdsEndToEnd, BackNavigatesAtOnceWhenNoInterstitialCanBeShown) {
                              "find TallowFullscreenAd", "advance 0.5", "state", "log"});
     auto answers = AppRun::Run(base / c.name, script, AdsSim("sim", c.config));
     ASSERT_EQ(answers.size(), script.size() + 1);
-    EXPECT_NE(answers[6]["hit"].dump().find("backButton"), std::string::npos) << answers[6].dump();
-    EXPECT_TRUE(answers[8]["paths"].empty());
-    EXPECT_TRUE(answers[9]["paths"].empty());
-    EXPECT_EQ(answers[11]["screen"], "MainMenu");
-    EXPECT_EQ(answers[11]["timeScale"], 1.0);
-    std::string log = answers[5]["lines"].dump() + answers[12]["lines"].dump();
+    EXPECT_NE(answers.To("tap //backButton")["hit"].dump().find("backButton"), std::string::npos) << answers.To("tap //backButton").dump();
+    EXPECT_TRUE(answers.To("find CorvidFullscreenAd")["paths"].empty());
+    EXPECT_TRUE(answers.To("find TallowFullscreenAd")["paths"].empty());
+    EXPECT_EQ(answers.To("state")["screen"], "MainMenu");
+    EXPECT_EQ(answers.To("state")["timeScale"], 1.0);
+    std::string log = answers.To("log")["lines"].dump() + answers.To("log", 1)["lines"].dump();
     if (*c.logged) {
       EXPECT_NE(log.find(c.logged), std::string::npos) << log;
     }
@@ -274,14 +275,14 @@ TEST_F(AdsEndToEnd, AppOpenAdOnLosingFocusButNotOnTheOpenAddonScreen) {
                              "--seed 1 " + AdsSim("sim", R"({"consent": {"formRequired": false}})"));
   ASSERT_EQ(answers.size(), script.size() + 1);
   for (size_t i = 0; i < script.size(); ++i) EXPECT_EQ(answers[i]["ok"], true) << i << ": " << script[i];
-  EXPECT_EQ(answers[3]["tree"]["text"], "App open ad");
-  EXPECT_TRUE(answers[8]["paths"].empty());
-  EXPECT_EQ(answers[11]["screen"], "MainMenu");
-  EXPECT_EQ(answers[12]["tree"]["text"], "App open ad");
-  EXPECT_EQ(answers[24]["screen"], "OpenAddonPage");
-  EXPECT_TRUE(answers[27]["paths"].empty());
-  EXPECT_EQ(answers[33]["screen"], "AddonsList");
-  EXPECT_EQ(answers[36]["tree"]["text"], "App open ad");
+  EXPECT_EQ(answers.To("tree //CorvidFullscreenAd/card/formatText")["tree"]["text"], "App open ad");
+  EXPECT_TRUE(answers.To("find CorvidFullscreenAd")["paths"].empty());
+  EXPECT_EQ(answers.To("state")["screen"], "MainMenu");
+  EXPECT_EQ(answers.To("tree //CorvidFullscreenAd/card/formatText", 1)["tree"]["text"], "App open ad");
+  EXPECT_EQ(answers.To("state", 1)["screen"], "OpenAddonPage");
+  EXPECT_TRUE(answers.To("find CorvidFullscreenAd", 1)["paths"].empty());
+  EXPECT_EQ(answers.To("state", 2)["screen"], "AddonsList");
+  EXPECT_EQ(answers.To("tree //CorvidFullscreenAd/card/formatText", 2)["tree"]["text"], "App open ad");
 }
 
 // Closing a rewarded ad before its reward ends the show (no cooldown, the gate is free), so the
@@ -302,10 +303,10 @@ TEST_F(AdsEndToEnd, ARewardedAdClosedBeforeItsRewardFreesTheGate) {
                                                               "networkA": {"appOpen": {"fill": false}}})"));
   ASSERT_EQ(answers.size(), script.size() + 1);
   for (size_t i = 0; i < script.size(); ++i) EXPECT_EQ(answers[i]["ok"], true) << i << ": " << script[i];
-  EXPECT_EQ(answers[11]["tree"]["text"], "Reward in 3 s");
-  EXPECT_EQ(answers[15]["screen"], "OpenAddonPage");
-  EXPECT_LT(answers[18]["time"].get<double>() - answers[13]["time"].get<double>(), 5.0);
-  EXPECT_EQ(answers[19]["tree"]["text"], "Interstitial ad");
+  EXPECT_EQ(answers.To("tree //CorvidFullscreenAd//countdownText")["tree"]["text"], "Reward in 3 s");
+  EXPECT_EQ(answers.To("state", 1)["screen"], "OpenAddonPage");
+  EXPECT_LT(answers.To("state", 2)["time"].get<double>() - answers.To("state")["time"].get<double>(), 5.0);
+  EXPECT_EQ(answers.To("tree //CorvidFullscreenAd/card/formatText")["tree"]["text"], "Interstitial ad");
 }
 
 // A configuration that does not fit stops the app before it starts, saying which file and key.

@@ -30,14 +30,14 @@ class SettingsEndToEnd : public ::testing::Test {
   }
   ~SettingsEndToEnd() override { fs::remove_all(base); }
 
-  std::vector<json> Run(const std::vector<std::string>& script, const std::string& options) {
+  AppAnswers Run(const std::vector<std::string>& script, const std::string& options) {
     auto answers = AppRun::Run(base / "data", script, options);
     EXPECT_EQ(answers.size(), script.size() + 1);
     for (size_t i = 0; i + 1 < answers.size() && i < script.size(); ++i)
       EXPECT_EQ(answers[i]["ok"], true) << script[i] << ": " << answers[i].dump();
     return answers;
   }
-  std::vector<json> RunWithoutAds(const std::vector<std::string>& script) {
+  AppAnswers RunWithoutAds(const std::vector<std::string>& script) {
     return Run(script, "--seed 1 --ads-sim '" + adsSim.string() + "'");
   }
 
@@ -82,95 +82,97 @@ std::string CentredLanguage(const json& rowAnswer) {
 TEST_F(SettingsEndToEnd, DraggingTheFlagsSwitchesTheAppsLanguageAndARestartKeepsIt) {
   auto first = RunWithoutAds({
       "advance 2.5", "tap //continueButton", "advance 1",
-      "tree //MainMenuScreenView",                                   // 3
+      "tree //MainMenuScreenView",
       "tap //settingsButton", "advance 1.5",
-      "tree //SettingsScreenView",                                   // 6
-      "tree //languageScroll",                                       // 7
+      "tree //SettingsScreenView",
+      "tree //languageScroll",
       "drag //languageScroll -150 0 0.3",  // a short swipe to the left: the next flag
       "advance 1",
-      "state",                                                       // 10
-      "tree //SettingsScreenView",                                   // 11
-      "tree //languageScroll",                                       // 12
+      "state",
+      "tree //SettingsScreenView",
+      "tree //languageScroll",
       "tap //SettingsScreenView//backButton", "advance 1.5",
-      "state",                                                       // 15
-      "tree //MainMenuScreenView",                                   // 16
+      "state",
+      "tree //MainMenuScreenView",
       "quit",
   });
   ASSERT_EQ(first.size(), 19u);
-  EXPECT_EQ(ChildText(All(first[3], "settingsButton").at(0), "label"), "Settings");
-  EXPECT_EQ(TextOf(first[6], "titleText"), "Settings");
-  EXPECT_EQ(TextOf(first[6], "languageTitle"), "Language");
-  EXPECT_EQ(All(first[7], "LanguageScrollImage").size(), 6u) << "one flag per shipped language";
-  EXPECT_EQ(CentredLanguage(first[7]), "English");
+  EXPECT_EQ(ChildText(All(first.To("tree //MainMenuScreenView"), "settingsButton").at(0), "label"), "Settings");
+  EXPECT_EQ(TextOf(first.To("tree //SettingsScreenView"), "titleText"), "Settings");
+  EXPECT_EQ(TextOf(first.To("tree //SettingsScreenView"), "languageTitle"), "Language");
+  EXPECT_EQ(All(first.To("tree //languageScroll"), "LanguageScrollImage").size(), 6u) << "one flag per shipped language";
+  EXPECT_EQ(CentredLanguage(first.To("tree //languageScroll")), "English");
 
-  EXPECT_EQ(first[10]["locale"], "ru");
-  EXPECT_EQ(first[10]["screen"], "Settings");
-  EXPECT_EQ(TextOf(first[11], "titleText"), "Настройки");
-  EXPECT_EQ(TextOf(first[11], "languageTitle"), "Язык");
-  EXPECT_EQ(ChildText(All(first[11], "privacyPolicyButton").at(0), "label"), "Политика конфиденциальности");
-  EXPECT_EQ(CentredLanguage(first[12]), "Русский") << "the row settled on the new language's flag";
+  EXPECT_EQ(first.To("state")["locale"], "ru");
+  EXPECT_EQ(first.To("state")["screen"], "Settings");
+  EXPECT_EQ(TextOf(first.To("tree //SettingsScreenView", 1), "titleText"), "Настройки");
+  EXPECT_EQ(TextOf(first.To("tree //SettingsScreenView", 1), "languageTitle"), "Язык");
+  EXPECT_EQ(ChildText(All(first.To("tree //SettingsScreenView", 1), "privacyPolicyButton").at(0), "label"), "Политика конфиденциальности");
+  EXPECT_EQ(CentredLanguage(first.To("tree //languageScroll", 1)), "Русский") << "the row settled on the new language's flag";
 
-  EXPECT_EQ(first[15]["screen"], "MainMenu");
-  EXPECT_EQ(first[15]["locale"], "ru");
-  EXPECT_EQ(ChildText(All(first[16], "settingsButton").at(0), "label"), "Настройки");
-  EXPECT_EQ(ChildText(All(first[16], "instructionButton").at(0), "label"), "Инструкция");
+  EXPECT_EQ(first.To("state", 1)["screen"], "MainMenu");
+  EXPECT_EQ(first.To("state", 1)["locale"], "ru");
+  EXPECT_EQ(ChildText(All(first.To("tree //MainMenuScreenView", 1), "settingsButton").at(0), "label"), "Настройки");
+  EXPECT_EQ(ChildText(All(first.To("tree //MainMenuScreenView", 1), "instructionButton").at(0), "label"), "Инструкция");
   EXPECT_EQ(first.back()["exit"], 0);
 
   // The same data dir: the app starts in the chosen language, and the row shows it.
   auto second = RunWithoutAds({
       "advance 2.5", "state", "tap //continueButton", "advance 1",
-      "tree //MainMenuScreenView",                                   // 4
+      "tree //MainMenuScreenView",
       "tap //settingsButton", "advance 1.5",
-      "tree //languageScroll",                                       // 7
+      "tree //languageScroll",
       "quit",
   });
   ASSERT_EQ(second.size(), 10u);
-  EXPECT_EQ(second[1]["locale"], "ru");
-  EXPECT_EQ(ChildText(All(second[4], "settingsButton").at(0), "label"), "Настройки");
-  EXPECT_EQ(CentredLanguage(second[7]), "Русский");
+  EXPECT_EQ(second.To("state")["locale"], "ru");
+  EXPECT_EQ(ChildText(All(second.To("tree //MainMenuScreenView"), "settingsButton").at(0), "label"), "Настройки");
+  EXPECT_EQ(CentredLanguage(second.To("tree //languageScroll")), "Русский");
 }
 
 TEST_F(SettingsEndToEnd, BackAndAcceptOnThePrivacyPolicyBothReturnToTheSettings) {
   auto answers = RunWithoutAds({
       "advance 2.5", "tap //continueButton", "advance 1", "tap //settingsButton", "advance 1.5",
       "tap //privacyPolicyButton", "advance 1.5",
-      "state",                                                       // 7
-      "tree //PrivacyPolicyScreenView//policyScroll",                // 8
+      "state",
+      "tree //PrivacyPolicyScreenView//policyScroll",
       "tap //PrivacyPolicyScreenView//backButton", "advance 1.5",
-      "state",                                                       // 11
+      "state",
       "tap //privacyPolicyButton", "advance 1.5",
       "tap //PrivacyPolicyScreenView//acceptButton", "advance 1.5",
-      "state",                                                       // 16
-      "find PrivacyPolicyScreenView",                                // 17
-      "find SettingsScreenView",                                     // 18
+      "state",
+      "find PrivacyPolicyScreenView",
+      "find SettingsScreenView",
   });
   ASSERT_EQ(answers.size(), 20u);
-  EXPECT_EQ(answers[7]["screen"], "PrivacyPolicy");
-  EXPECT_EQ(TextOf(answers[8], "policyText").rfind("Addon Crate is a free app", 0), 0u);
+  EXPECT_EQ(answers.To("state")["screen"], "PrivacyPolicy");
+  const json policy = answers.To("tree //PrivacyPolicyScreenView//policyScroll");
+  EXPECT_EQ(TextOf(policy, "policyText").rfind("Addon Crate is a free app", 0), 0u);
   // The policy opens at its start: the content's top edge is the scroll view's.
-  const json content = All(answers[8], "content").at(0);
-  EXPECT_NEAR(Top(content), Top(answers[8]["tree"]), 1.0f);
-  EXPECT_EQ(answers[11]["screen"], "Settings");
-  EXPECT_EQ(answers[16]["screen"], "Settings");
-  EXPECT_TRUE(answers[17]["paths"].empty()) << "the policy's view is gone";
-  EXPECT_EQ(answers[18]["paths"].size(), 1u) << "one settings view, built anew";
+  const json content = All(policy, "content").at(0);
+  EXPECT_NEAR(Top(content), Top(policy["tree"]), 1.0f);
+  EXPECT_EQ(answers.To("state", 1)["screen"], "Settings");
+  EXPECT_EQ(answers.To("state", 2)["screen"], "Settings");
+  EXPECT_TRUE(answers.To("find PrivacyPolicyScreenView")["paths"].empty()) << "the policy's view is gone";
+  EXPECT_EQ(answers.To("find SettingsScreenView")["paths"].size(), 1u) << "one settings view, built anew";
 }
 
 TEST_F(SettingsEndToEnd, TheInstructionsShowTheGuideInItsOrderAndBackReturnsToTheMainMenu) {
   auto answers = RunWithoutAds({
       "advance 2.5", "tap //continueButton", "advance 1", "tap //instructionButton", "advance 1.5",
-      "state",                                                       // 5
-      "tree //TextScrollRect",                                       // 6
+      "state",
+      "tree //TextScrollRect",
       "tap //InstructionScreenView//backButton", "advance 1.5",
-      "state",                                                       // 9
-      "find InstructionScreenView",                                  // 10
+      "state",
+      "find InstructionScreenView",
   });
   ASSERT_EQ(answers.size(), 12u);
-  EXPECT_EQ(answers[5]["screen"], "Instructions");
+  EXPECT_EQ(answers.To("state")["screen"], "Instructions");
   std::vector<std::string> kinds;
   std::vector<std::string> pictures;
-  const auto& view = answers[6]["tree"];
-  const json content = All(answers[6], "content").at(0);
+  const json guide = answers.To("tree //TextScrollRect");
+  const json& view = guide["tree"];
+  const json content = All(guide, "content").at(0);
   for (const auto& child : content["children"]) {
     kinds.push_back(child["name"]);
     if (child["name"] == "ImageTemplate") pictures.push_back(child["image"]["sprite"]);
@@ -186,8 +188,8 @@ TEST_F(SettingsEndToEnd, TheInstructionsShowTheGuideInItsOrderAndBackReturnsToTh
   // The guide opens at its start: the content's top edge is the scroll view's.
   EXPECT_NEAR(Top(content), Top(view), 1.0f);
 
-  EXPECT_EQ(answers[9]["screen"], "MainMenu");
-  EXPECT_TRUE(answers[10]["paths"].empty());
+  EXPECT_EQ(answers.To("state", 1)["screen"], "MainMenu");
+  EXPECT_TRUE(answers.To("find InstructionScreenView")["paths"].empty());
 }
 
 TEST_F(SettingsEndToEnd, BackFromTheSettingsShowsTheInterstitialFirstAndLeavesWhenItCloses) {
@@ -199,25 +201,25 @@ TEST_F(SettingsEndToEnd, BackFromTheSettingsShowsTheInterstitialFirstAndLeavesWh
           "tap //settingsButton", "advance 1.5",
           "tap //privacyPolicyButton", "advance 1.5",
           "tap //PrivacyPolicyScreenView//acceptButton", "frames 2",
-          "find CorvidFullscreenAd",                                 // 11: none on the policy's way back
+          "find CorvidFullscreenAd",                                 // none on the policy's way back
           "advance 1.5",
           "tap //SettingsScreenView//backButton", "frames 2",
-          "find CorvidFullscreenAd",                                 // 15
-          "tree //CorvidFullscreenAd//formatText",                   // 16
+          "find CorvidFullscreenAd",
+          "tree //CorvidFullscreenAd//formatText",
           "advance 2",
-          "state",                                                   // 18: still the settings
-          "find SettingsScreenView",                                 // 19
+          "state",                                                   // still the settings
+          "find SettingsScreenView",
           "tap //CorvidFullscreenAd//closeButton", "advance 1.5",
-          "find CorvidFullscreenAd",                                 // 22
-          "state",                                                   // 23
+          "find CorvidFullscreenAd",
+          "state",
       },
       "--seed 1 --ads-sim '" + adsSim.string() + "'");
   ASSERT_EQ(answers.size(), 25u);
-  EXPECT_TRUE(answers[11]["paths"].empty());
-  EXPECT_EQ(answers[15]["paths"], json::array({"Host/CorvidFullscreenAd"}));
-  EXPECT_EQ(answers[16]["tree"]["text"], "Interstitial ad");
-  EXPECT_EQ(answers[18]["screen"], "Settings") << "the screen waits for the ad";
-  EXPECT_EQ(answers[19]["paths"].size(), 1u) << "the settings stay shown beneath the ad";
-  EXPECT_TRUE(answers[22]["paths"].empty());
-  EXPECT_EQ(answers[23]["screen"], "MainMenu");
+  EXPECT_TRUE(answers.To("find CorvidFullscreenAd")["paths"].empty());
+  EXPECT_EQ(answers.To("find CorvidFullscreenAd", 1)["paths"], json::array({"Host/CorvidFullscreenAd"}));
+  EXPECT_EQ(answers.To("tree //CorvidFullscreenAd//formatText")["tree"]["text"], "Interstitial ad");
+  EXPECT_EQ(answers.To("state")["screen"], "Settings") << "the screen waits for the ad";
+  EXPECT_EQ(answers.To("find SettingsScreenView")["paths"].size(), 1u) << "the settings stay shown beneath the ad";
+  EXPECT_TRUE(answers.To("find CorvidFullscreenAd", 2)["paths"].empty());
+  EXPECT_EQ(answers.To("state", 1)["screen"], "MainMenu");
 }

@@ -85,7 +85,6 @@ class FakeBanner : public app::IBanner {
 class AdsTest : public ::testing::Test {
  protected:
   AdsTest() {
-    engine::Log::SetStderrEnabled(false);
     engine::Screen::Set(1080, 1920, engine::Rect(0, 0, 1080, 1920));
     engine::PreferenceStore::Main().DeleteAll();
     dataDir = std::filesystem::temp_directory_path() /
@@ -100,7 +99,6 @@ class AdsTest : public ::testing::Test {
     std::error_code ec;
     std::filesystem::remove_all(dataDir, ec);
     engine::PreferenceStore::Main().DeleteAll();
-    engine::Log::SetStderrEnabled(true);
   }
 
   // Runs frames until `done` holds or `seconds` have passed; true when it held.
@@ -144,6 +142,7 @@ class AdsTest : public ::testing::Test {
     return out;
   }
 
+  engine::Log::ScopedStderr quiet{false};
   engine::FramePump pump;
   engine::ScopedLogCapture log;
   std::filesystem::path dataDir;

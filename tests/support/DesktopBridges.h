@@ -25,9 +25,6 @@ class DesktopBridges {
       launched.push_back(url);
       return std::string();
     });
-    engine::HostRecord::Main().Clear();
-    app::AndroidContentOpenerWrapper::ResetClassState();
-    app::NativeMessageBoxWrapper::ResetClassState();
   }
   ~DesktopBridges() { engine::java::DesktopJavaPlatform::ResetSettings(); }
   DesktopBridges(const DesktopBridges&) = delete;

@@ -27,6 +27,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/PreferenceStore.h"
+#include "engine/core/ProcessState.h"
 #include "engine/di/DiContainer.h"
 #include "engine/host/HostRecord.h"
 #include "engine/gfx/Screen.h"
@@ -101,7 +102,6 @@ struct FakeAds {
 class RoadFixture : public ::testing::Test {
  protected:
   RoadFixture() {
-    engine::Log::SetStderrEnabled(false);
     engine::TweenManager::Attach(pump.Loop());
     engine::Screen::Set(1080, 1920, engine::Rect(0, 0, 1080, 1920));
     fs::create_directories(assets);
@@ -109,14 +109,13 @@ class RoadFixture : public ::testing::Test {
     engine::Paths::SetAssetsDir(assets);
     engine::Paths::SetDataDir(data);
     engine::PreferenceStore::Main().Load({});
-    engine::AssetStore::Main().Reset();
+    // The pump has already reset the process state; the string tables are configured from scratch.
     auto& localization = engine::LocalizationSettings::Main();
     localization.Reset();
     localization.SetContentDir(fs::path(ADDONCRATE_SOURCE) / "content");
     localization.OverrideSystemLanguage("C");
     localization.SetStartupLocale("en");
     localization.WaitForCompletion();
-    engine::ui::EventSystem::Main().Reset();
 
     auto* root = engine::GameObject::Create("RootCanvas");
     root->AddComponent<engine::ui::Canvas>();
@@ -135,9 +134,10 @@ class RoadFixture : public ::testing::Test {
         std::make_shared<app::AdsDialogBoxPopupFactory>(container, app::BuildAdsDialogBoxPopup),
         std::make_shared<app::AddonVersionsPopupFactory>(container, app::BuildAddonVersionsPopup), rootCanvas);
   }
+  // Before the temporary folders go: nothing may still load from them.
   ~RoadFixture() override {
+    engine::ProcessState::ResetAll();
     engine::LocalizationSettings::Main().Reset();
-    engine::AssetStore::Main().Reset();
   }
 
   engine::GameObject* SaveZone() const { return &rootCanvas->SaveZoneParent()->gameObject(); }
@@ -178,6 +178,7 @@ class RoadFixture : public ::testing::Test {
   TempDir temp;
   fs::path assets = temp.Path() / "assets";
   fs::path data = temp.Path() / "data";
+  engine::Log::ScopedStderr quiet{false};
   mutable engine::ScopedLogCapture log;
   engine::DiContainer container;
   app::RootCanvas* rootCanvas = nullptr;

@@ -88,7 +88,6 @@ class ScreenFixture : public RoadFixture {
       WriteFile(assets / addon->IconSprite(), "icon");
       for (auto& picture : addon->DescriptionSprites()) WriteFile(assets / picture, "picture");
     }
-    engine::java::DesktopContentOpener::SetCommand("/bin/true");
 
     auto* services = engine::GameObject::Create("Services", &rootCanvas->gameObject());
     controller = services->AddComponent<TestScreenController>();
@@ -164,6 +163,7 @@ class ScreenFixture : public RoadFixture {
     }
   }
 
+  engine::java::DesktopContentOpener::ScopedCommand opener{"/bin/true"};
   TestScreenController* controller = nullptr;
   app::OpenAddonScreenInstaller* openInstaller = nullptr;
 };

@@ -79,6 +79,12 @@ void DesktopActivity::SetShareNotice(ShareNotice notice) {
   settings.notice = std::move(notice);
 }
 
+DesktopActivity::ShareNotice DesktopActivity::GetShareNotice() {
+  auto& settings = CurrentSettings();
+  std::lock_guard lock(settings.mutex);
+  return settings.notice;
+}
+
 void DesktopActivity::ResetSettings() { SetShareNotice(nullptr); }
 
 }  // namespace engine::java

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/ScopedOverride.h"
 #include "engine/host/java/JavaClassBinding.h"
 
 namespace engine::java {
@@ -20,7 +21,14 @@ class DesktopActivity final : public JavaClassBinding {
   JavaValue GetStatic(const std::string& field) override;
 
   static void SetShareNotice(ShareNotice notice);
+  static ShareNotice GetShareNotice();
   static void ResetSettings();
+
+  // A notice for the life of the object; the one before comes back after.
+  class ScopedShareNotice : public ScopedOverride<ShareNotice> {
+   public:
+    explicit ScopedShareNotice(ShareNotice notice) : ScopedOverride(&GetShareNotice, &SetShareNotice, std::move(notice)) {}
+  };
 
  private:
   JavaObjectPtr _activity;

@@ -55,6 +55,12 @@ void DesktopContentOpener::SetWaitLimit(std::chrono::milliseconds limit) {
   settings.waitLimit = limit;
 }
 
+std::chrono::milliseconds DesktopContentOpener::WaitLimit() {
+  auto& settings = CurrentSettings();
+  std::lock_guard lock(settings.mutex);
+  return settings.waitLimit;
+}
+
 void DesktopContentOpener::ResetSettings() {
   auto& settings = CurrentSettings();
   std::lock_guard lock(settings.mutex);

@@ -2,6 +2,7 @@
 #include <chrono>
 #include <string>
 
+#include "engine/core/ScopedOverride.h"
 #include "engine/host/java/JavaClassBinding.h"
 
 namespace engine::java {
@@ -24,7 +25,18 @@ class DesktopContentOpener final : public JavaClassBinding {
   static std::string Command();
   // How long the main thread waits for the opener's verdict.
   static void SetWaitLimit(std::chrono::milliseconds limit);
+  static std::chrono::milliseconds WaitLimit();
   static void ResetSettings();
+
+  // An opener command, or a wait limit, for the life of the object; the one before comes back after.
+  class ScopedCommand : public ScopedOverride<std::string> {
+   public:
+    explicit ScopedCommand(std::string command) : ScopedOverride(&Command, &SetCommand, std::move(command)) {}
+  };
+  class ScopedWaitLimit : public ScopedOverride<std::chrono::milliseconds> {
+   public:
+    explicit ScopedWaitLimit(std::chrono::milliseconds limit) : ScopedOverride(&WaitLimit, &SetWaitLimit, limit) {}
+  };
 };
 
 }  // namespace engine::java

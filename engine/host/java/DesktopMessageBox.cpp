@@ -55,6 +55,12 @@ void DesktopMessageBox::SetPresenter(Presenter presenter) {
   settings.presenter = std::move(presenter);
 }
 
+DesktopMessageBox::Presenter DesktopMessageBox::GetPresenter() {
+  auto& settings = CurrentSettings();
+  std::lock_guard lock(settings.mutex);
+  return settings.presenter;
+}
+
 void DesktopMessageBox::ResetSettings() { SetPresenter(nullptr); }
 
 }  // namespace engine::java

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/ScopedOverride.h"
 #include "engine/host/java/JavaClassBinding.h"
 
 namespace engine::java {
@@ -19,7 +20,14 @@ class DesktopMessageBox final : public JavaClassBinding {
 
   // Called on the main thread for every Show; none installed: the text is only recorded.
   static void SetPresenter(Presenter presenter);
+  static Presenter GetPresenter();
   static void ResetSettings();
+
+  // A presenter for the life of the object; the one before comes back after.
+  class ScopedPresenter : public ScopedOverride<Presenter> {
+   public:
+    explicit ScopedPresenter(Presenter presenter) : ScopedOverride(&GetPresenter, &SetPresenter, std::move(presenter)) {}
+  };
 };
 
 }  // namespace engine::java

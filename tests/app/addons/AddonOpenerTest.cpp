@@ -43,7 +43,7 @@ TEST_F(AddonOpenerTest, OpenersVerdictDecidesTheResult) {
     log.Sink().Clear();
     engine::HostRecord::Main().Clear();
     fs::remove(Calls());
-    DesktopContentOpener::SetCommand(Opener(c.tail).string());
+    DesktopContentOpener::ScopedCommand opener(Opener(c.tail).string());
     EXPECT_EQ(AddonOpener::OpenAddon(addon.string()), c.expected) << c.name;
     EXPECT_EQ(ReadFile(Calls()), "1\n[" + addon.string() + "]\n") << c.name;
     EXPECT_EQ(LoggedAt(LogLevel::Exception), c.logged) << c.name;
@@ -56,22 +56,22 @@ TEST_F(AddonOpenerTest, OpenersVerdictDecidesTheResult) {
 }
 
 TEST_F(AddonOpenerTest, MissingOrUnrunnableOpenerCommand) {
-  DesktopContentOpener::SetCommand((dir.Path() / "no-such-opener").string());
-  EXPECT_EQ(AddonOpener::OpenAddon(addon.string()), OpenAddonResult::NotInstalled);
-  DesktopContentOpener::SetCommand("addoncrate-no-such-opener-on-path");
-  EXPECT_EQ(AddonOpener::OpenAddon(addon.string()), OpenAddonResult::NotInstalled);
+  for (const std::string& missing : {(dir.Path() / "no-such-opener").string(), std::string("addoncrate-no-such-opener-on-path")}) {
+    DesktopContentOpener::ScopedCommand opener(missing);
+    EXPECT_EQ(AddonOpener::OpenAddon(addon.string()), OpenAddonResult::NotInstalled) << missing;
+  }
   EXPECT_TRUE(log.Sink().Lines().empty());
 
   fs::path notExecutable = dir.Path() / "plain.sh";
   WriteFile(notExecutable, "#!/bin/sh\nexit 0\n");
   fs::permissions(notExecutable, fs::perms::owner_read | fs::perms::owner_write);
-  DesktopContentOpener::SetCommand(notExecutable.string());
+  DesktopContentOpener::ScopedCommand opener(notExecutable.string());
   EXPECT_EQ(AddonOpener::OpenAddon(addon.string()), OpenAddonResult::Unknown);
   EXPECT_TRUE(LoggedAt(LogLevel::Exception));
 }
 
 TEST_F(AddonOpenerTest, MissingFileIsDeletedWithoutCallingTheOpener) {
-  DesktopContentOpener::SetCommand(Opener("exit 0").string());
+  DesktopContentOpener::ScopedCommand opener(Opener("exit 0").string());
   fs::remove(addon);
   EXPECT_EQ(AddonOpener::OpenAddon(addon.string()), OpenAddonResult::Deleted);
   EXPECT_EQ(AddonOpener::OpenAddon(""), OpenAddonResult::Deleted);
@@ -82,7 +82,7 @@ TEST_F(AddonOpenerTest, MissingFileIsDeletedWithoutCallingTheOpener) {
 TEST_F(AddonOpenerTest, HostilePathArrivesAsExactlyOneArgumentAndRunsNothingElse) {
   fs::path hostile = dir.Path() / "-rf $(touch pwned) `touch pwned2`; x" / "-q 'it''s' \"two\" & $HOME.mcaddon";
   WriteFile(hostile, "addon");
-  DesktopContentOpener::SetCommand(Opener("exit 0").string());
+  DesktopContentOpener::ScopedCommand opener(Opener("exit 0").string());
   auto previous = fs::current_path();
   fs::current_path(dir.Path());
   OpenAddonResult result = AddonOpener::OpenAddon(hostile.string());
@@ -96,7 +96,7 @@ TEST_F(AddonOpenerTest, HostilePathArrivesAsExactlyOneArgumentAndRunsNothingElse
 }
 
 TEST_F(AddonOpenerTest, RelativePathStartingWithADashIsNotTakenForAnOption) {
-  DesktopContentOpener::SetCommand(Opener("exit 0").string());
+  DesktopContentOpener::ScopedCommand opener(Opener("exit 0").string());
   auto activity = engine::java::JavaClass(engine::java::JavaBridge::kPlayerClass).GetStatic("currentActivity");
   engine::java::JavaClass(DesktopContentOpener::kClassName).CallStatic("OpenContent", {activity, std::string("-x.mcworld")});
   EXPECT_EQ(ReadFile(Calls()), "1\n[./-x.mcworld]\n");
@@ -105,8 +105,8 @@ TEST_F(AddonOpenerTest, RelativePathStartingWithADashIsNotTakenForAnOption) {
 TEST_F(AddonOpenerTest, OpenerThatKeepsRunningCountsAsHandedOver) {
   fs::path fifo = dir.Path() / "gate";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  DesktopContentOpener::SetCommand(Opener("read line < '" + fifo.string() + "'\nexit 1").string());
-  DesktopContentOpener::SetWaitLimit(std::chrono::milliseconds(50));
+  DesktopContentOpener::ScopedCommand opener(Opener("read line < '" + fifo.string() + "'\nexit 1").string());
+  DesktopContentOpener::ScopedWaitLimit shortWait(std::chrono::milliseconds(50));
   EXPECT_EQ(AddonOpener::OpenAddon(addon.string()), OpenAddonResult::Success);
   // Returned while the opener still runs: it is still there to read the gate.
   int writer = -1;

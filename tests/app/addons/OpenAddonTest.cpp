@@ -204,7 +204,7 @@ TEST_F(OpenAddonTest, OpenReportsADeletedCopyAndAMissingGameAndStaysReady) {
   pump.Frames(62);
   ASSERT_TRUE(Active(View()->openAddonButton));
 
-  engine::java::DesktopContentOpener::SetCommand((temp.Path() / "no-game-here").string());
+  engine::java::DesktopContentOpener::ScopedCommand noGame((temp.Path() / "no-game-here").string());
   TapNamed("openAddonButton");
   ASSERT_TRUE(PumpUntil([&] { return Messages().size() == 1; }));
   EXPECT_EQ(Messages()[0], Message("MineNotInstalled"));
@@ -238,7 +238,7 @@ TEST_F(OpenAddonTest, ShareAndRateUsRaiseTheirBridgesErrorsWhichAreLoggedAndTheS
   pump.Frames(62);
   ASSERT_TRUE(Active(View()->rateUsButton));
   engine::java::JavaBridge::Main().Unregister(engine::java::DesktopIntent::kClassName);
-  engine::java::UrlOpener::SetLauncher([](const std::string&) -> std::string { throw std::runtime_error("no store"); });
+  engine::java::UrlOpener::ScopedLauncher noStore([](const std::string&) -> std::string { throw std::runtime_error("no store"); });
   EXPECT_ANY_THROW(Screen()->OpenNativeShareButton());
   EXPECT_THROW(Screen()->Presenter()->OnRateUsButtonClicked(), std::runtime_error);
   EXPECT_EQ(engine::PreferenceStore::Main().GetInt("UserRatedUs"), 0) << "stored only after the store opened";
@@ -278,7 +278,7 @@ TEST_F(OpenAddonTest, TitleRingAndStatusLineFollowTheCopyAndTheHandOver) {
   EXPECT_EQ(title(), ui("OpenAddon/TitleReady"));
   EXPECT_EQ(status(), ui("OpenAddon/Ready"));
 
-  engine::java::DesktopContentOpener::SetCommand("/bin/true");
+  engine::java::DesktopContentOpener::ScopedCommand opener("/bin/true");
   TapNamed("openAddonButton");
   pump.Frames(2);
   EXPECT_EQ(status(), ui("OpenAddon/Opened"));

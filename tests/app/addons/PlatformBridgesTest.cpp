@@ -22,7 +22,7 @@ using engine::java::JavaNotSupportedException;
 TEST_F(BridgeTest, MessageBoxShowsAtOnceThenWritesTheMessageToTheLog) {
   std::vector<std::string> shown;
   size_t logLinesWhenShown = 99;
-  engine::java::DesktopMessageBox::SetPresenter([&](const std::string& text) {
+  engine::java::DesktopMessageBox::ScopedPresenter presenter([&](const std::string& text) {
     shown.push_back(text);
     logLinesWhenShown = log.Sink().Lines().size();
   });
@@ -49,7 +49,7 @@ TEST_F(BridgeTest, MessageBoxThatCannotBeMadeFailsEveryLaterShowTheSameWay) {
 
 TEST_F(BridgeTest, ShareCopiesTheTextAndShowsTheNotice) {
   std::vector<std::string> notices;
-  engine::java::DesktopActivity::SetShareNotice([&](const std::string& text) { notices.push_back(text); });
+  engine::java::DesktopActivity::ScopedShareNotice notice([&](const std::string& text) { notices.push_back(text); });
   app::NativeShare share;
   EXPECT_EQ(&share.SetSubject("Addon Crate"), &share);
   share.SetText("https://store.example/details?id=a.b").Share();

@@ -3,6 +3,7 @@
 #include "app/ads/corvid/CorvidController.h"
 #include "app/ads/tallow/TallowController.h"
 #include "app/core/IScreenController.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/CanvasGroup.h"
@@ -52,7 +53,7 @@ class AdsControllerTest : public adstest::AdsTest {
 
   // A fresh start of the app: engine, simulators and the remembered consent all reset.
   void Restart() {
-    engine::FramePump::ResetGlobals();
+    engine::ProcessState::ResetAll();
     engine::PreferenceStore::Main().DeleteAll();
   }
 

@@ -41,7 +41,6 @@ struct MainInstallerTest : ::testing::Test {
   int versionsTemplateUses = 0;
 
   void SetUp() override {
-    engine::Log::SetStderrEnabled(false);
     engine::Paths::SetAssetsDir(ADDONCRATE_ASSETS);
     engine::Paths::SetDataDir(data.Path());
     testsupport::WriteFile(data.Path() / "gamedata.json", R"({"isVolumeOn": false})");
@@ -71,7 +70,7 @@ struct MainInstallerTest : ::testing::Test {
     menu->mainMenuScreenView = BuildMainMenuScreenView;
     installer->screenInstallers = {menu};
   }
-  void TearDown() override { engine::Log::SetStderrEnabled(true); }
+  engine::Log::ScopedStderr quiet{false};
 };
 
 }  // namespace

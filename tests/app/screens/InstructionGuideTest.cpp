@@ -60,7 +60,7 @@ TEST(InstructionGuideTest, BuildsTextsAndPicturesInListOrderSkippingEmptyAndPref
 // The shipped guide under the shipped tables: a language change rewrites its text blocks where they
 // are and leaves its pictures alone.
 TEST(InstructionGuideTest, TheShippedGuideFollowsALanguageChangeInPlace) {
-  Log::SetStderrEnabled(false);
+  Log::ScopedStderr quiet(false);
   FramePump pump;
   auto previousAssets = Paths::AssetsDir();
   Paths::SetAssetsDir(ADDONCRATE_ASSETS);
@@ -98,7 +98,6 @@ TEST(InstructionGuideTest, TheShippedGuideFollowsALanguageChangeInPlace) {
   pump.Frame();
   settings.Reset();
   Paths::SetAssetsDir(previousAssets);
-  Log::SetStderrEnabled(true);
 }
 
 }  // namespace

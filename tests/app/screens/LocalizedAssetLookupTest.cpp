@@ -16,7 +16,7 @@ using screens_test::TempAssets;
 TEST(LocalizedAssetLookupTest, FetchesTheAssetOfTheGivenLocaleAndFailsClearlyWithoutOne) {
   FramePump pump;
   ScopedLogCapture log;
-  Log::SetStderrEnabled(false);
+  Log::ScopedStderr quiet(false);
   TempAssets assets;
   assets.Write("content/locales.json", R"({"default": "en", "locales": [{"code": "en", "name": "English"},
                                           {"code": "de", "name": "Deutsch"}, {"code": "fr", "name": "Français"}]})");
@@ -59,5 +59,4 @@ TEST(LocalizedAssetLookupTest, FetchesTheAssetOfTheGivenLocaleAndFailsClearlyWit
   }
   settings.Reset();
   AssetStore::Main().Reset();
-  Log::SetStderrEnabled(true);
 }

@@ -45,7 +45,6 @@ constexpr float kSpacing = 300.0f;
 class LanguageScrollTest : public ::testing::Test {
  protected:
   LanguageScrollTest() {
-    Log::SetStderrEnabled(false);
     Log::AddSink(log);
     assets.Write("content/locales.json", kLocales);
     assets.Write("content/strings/UI.txt", "table: UI\n");
@@ -63,7 +62,6 @@ class LanguageScrollTest : public ::testing::Test {
     Settings().Reset();
     PreferenceStore::Main().Load({});
     Log::RemoveSink(log);
-    Log::SetStderrEnabled(true);
   }
 
   static LocalizationSettings& Settings() { return LocalizationSettings::Main(); }
@@ -128,6 +126,7 @@ class LanguageScrollTest : public ::testing::Test {
 
   FramePump pump;
   TempAssets assets;
+  Log::ScopedStderr quiet{false};
   std::shared_ptr<MemoryLogSink> log = std::make_shared<MemoryLogSink>();
   GameObject* row = nullptr;
   GameObject* content = nullptr;

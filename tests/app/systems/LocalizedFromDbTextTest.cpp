@@ -28,7 +28,6 @@ class RecordingText : public app::LocalizedFromDbText {
 class LocalizedFromDbTextTest : public ::testing::Test {
  protected:
   LocalizedFromDbTextTest() {
-    Log::SetStderrEnabled(false);
     assets.Write("content/locales.json",
                  R"({"default": "en", "locales": [{"code": "en", "name": "English"}, {"code": "fr", "name": "Français"}]})");
     assets.Write("content/strings/UI.txt", "table: UI\n");
@@ -45,12 +44,12 @@ class LocalizedFromDbTextTest : public ::testing::Test {
     pump.Frame();
     Settings().Reset();
     PreferenceStore::Main().Load({});
-    Log::SetStderrEnabled(true);
   }
 
   static LocalizationSettings& Settings() { return LocalizationSettings::Main(); }
   using Shown = std::vector<std::string>;
 
+  Log::ScopedStderr quiet{false};
   FramePump pump;
   TempAssets assets;
   GameObject* object = nullptr;

@@ -55,7 +55,6 @@ ru: Assets/Flags/ru.png
 class LocalizationTest : public ::testing::Test {
  protected:
   LocalizationTest() {
-    Log::SetStderrEnabled(false);
     assets.Write("content/locales.json", kLocales);
     assets.Write("content/strings/UI.txt", kUi);
     assets.Write("content/assets/Flags.txt", kFlags);
@@ -66,7 +65,6 @@ class LocalizationTest : public ::testing::Test {
   ~LocalizationTest() override {
     Settings().Reset();
     PreferenceStore::Main().Load({});
-    Log::SetStderrEnabled(true);
   }
 
   static LocalizationSettings& Settings() { return LocalizationSettings::Main(); }
@@ -84,6 +82,7 @@ class LocalizationTest : public ::testing::Test {
     }));
   }
 
+  Log::ScopedStderr quiet{false};
   FramePump pump;
   TempAssets assets;
   ScopedLogCapture log;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/async/Scheduler.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
 #include "engine/runtime/FramePump.h"
 #include "engine/scene/GameObject.h"
@@ -72,11 +73,11 @@ TEST(FramePump, StepsExactSixtiethsAndStartsClean) {
   EXPECT_EQ(j.Take(), "");
 }
 
-TEST(FramePump, RunsTheResetHooksWhenItEnds) {
+TEST(FramePump, ResetsTheProcessStateWhenItStartsAndEnds) {
   static int resets = 0;
   static bool registered = false;
   if (!registered) {
-    FramePump::AddResetHook([] { ++resets; });
+    ProcessState::Register([] { ++resets; });
     registered = true;
   }
   int before = resets;

@@ -133,7 +133,7 @@ TEST_F(Lifetime, ExplicitLinkKillsATweenOfAPlainValue) {
 
 TEST_F(Lifetime, FailingTargetKillsOnlyItsTweenAndIsReported) {
   ScopedLogCapture capture;
-  Log::SetStderrEnabled(false);
+  Log::ScopedStderr quiet(false);
   int calls = 0;
   auto bad = TweenFloat([] { return 0.0f; },
                         [&](float) {
@@ -143,7 +143,6 @@ TEST_F(Lifetime, FailingTargetKillsOnlyItsTweenAndIsReported) {
                         1.0f, 1.0f);
   auto good = Linear(1.0f, 0.5f);
   pump.Seconds(0.5);
-  Log::SetStderrEnabled(true);
   EXPECT_EQ(calls, 1);
   EXPECT_FALSE(bad->IsActive());
   EXPECT_EQ(value, 1.0f);
@@ -153,11 +152,10 @@ TEST_F(Lifetime, FailingTargetKillsOnlyItsTweenAndIsReported) {
 TEST_F(Lifetime, FailingTargetIsSilentWithoutSafeModeMessagesAndACallbackFailureIsAlwaysLogged) {
   TweenManager::Init(true, true, 240, 30).SetSafeModeMessages(false);
   ScopedLogCapture capture;
-  Log::SetStderrEnabled(false);
+  Log::ScopedStderr quiet(false);
   TweenFloat([] { return 0.0f; }, [](float) { throw std::runtime_error("target gone"); }, 1.0f, 1.0f);
   Linear(1.0f, 0.1f)->OnComplete([] { throw std::runtime_error("callback fault"); });
   pump.Seconds(0.5);
-  Log::SetStderrEnabled(true);
   EXPECT_FALSE(capture.Contains(LogLevel::Warning, "target gone"));
   EXPECT_TRUE(capture.Contains(LogLevel::Exception, "callback fault"));
 }

@@ -156,7 +156,7 @@ TEST_F(Drawing, RoundedRectIsAntialiasedAndMissingPixelsLogOnce) {
   EXPECT_NEAR(fillArea, expected, 0.01f * expected);
 
   ScopedLogCapture log;
-  Log::SetStderrEnabled(false);
+  Log::ScopedStderr quiet(false);
   auto broken = std::make_shared<Sprite>();
   broken->key = "Icons/Missing.png";
   Image* img = MakeImage("icon", root, {0, 0, 50, 50});
@@ -167,7 +167,6 @@ TEST_F(Drawing, RoundedRectIsAntialiasedAndMissingPixelsLogOnce) {
   EXPECT_EQ(painter.meshes.size(), 2u);  // the card twice, the icon never
   ASSERT_EQ(log.Sink().Lines().size(), 1u);
   EXPECT_NE(log.Sink().Lines()[0].text.find("Icons/Missing.png"), std::string::npos);
-  Log::SetStderrEnabled(true);
 }
 
 TEST_F(Drawing, CrossFadeAlphaRunsOnTheFrameClock) {

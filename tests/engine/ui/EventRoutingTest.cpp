@@ -205,7 +205,7 @@ TEST_F(EventRouting, ViewportMaskClipsHitsToTheVisiblePart) {
 
 TEST_F(EventRouting, ThrowingHandlerIsLoggedAndDispatchGoesOn) {
   ScopedLogCapture log;
-  Log::SetStderrEnabled(false);
+  Log::ScopedStderr quiet(false);
   int clicks = 0;
   Button* button = MakeButton("button", root, {100, 100, 200, 100}, &clicks);
   button->onClick.Add([] { throw std::runtime_error("handler broke"); });
@@ -214,7 +214,6 @@ TEST_F(EventRouting, ThrowingHandlerIsLoggedAndDispatchGoesOn) {
   EXPECT_TRUE(log.Contains(LogLevel::Exception, "handler broke"));
   Tap({150, 150});
   EXPECT_EQ(clicks, 2);
-  Log::SetStderrEnabled(true);
 }
 
 }  // namespace

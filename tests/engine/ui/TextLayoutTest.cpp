@@ -208,7 +208,7 @@ TEST(FontCacheBold, BoldOfARegularFaceIsTheFamilysBoldFile) {
 
 TEST_F(TextWidget, MissingFontDrawsNothingAndLogsOnce) {
   ScopedLogCapture log;
-  Log::SetStderrEnabled(false);
+  Log::ScopedStderr quiet(false);
   Text* a = Make("hello", {0, 0, 300, 80});
   a->fontPath = "/nonexistent/Missing.ttf";
   Text* b = Make("again", {0, 100, 300, 80});
@@ -220,7 +220,6 @@ TEST_F(TextWidget, MissingFontDrawsNothingAndLogsOnce) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].level, LogLevel::Error);
   EXPECT_NE(lines[0].text.find("/nonexistent/Missing.ttf"), std::string::npos);
-  Log::SetStderrEnabled(true);
   FontCache::Clear();
 }
 
