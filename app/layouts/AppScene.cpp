@@ -37,6 +37,8 @@
 #include "app/screens/StartGame/StartGameScreenInstaller.h"
 #include "app/systems/AudioSystem.h"
 #include "app/systems/DataPersistenceManager.h"
+#include "app/loading/FileLoader.h"
+#include "app/loading/TemporaryCopies.h"
 #include "app/widgets/SaveZoneFitter.h"
 #include "engine/content/LocalizationSettings.h"
 #include "engine/core/Paths.h"
@@ -63,6 +65,8 @@ void BuildAppScene(const engine::HostOptions& options) {
   using engine::GameObject;
   AppConfig::SetCurrent(AppConfig::Load(engine::Paths::AssetsDir()));
   const auto& config = AppConfig::Current();
+  // Before any screen can start a copy: what a killed run left half-written goes.
+  RemoveTemporaryCopies(FileLoader::StorageFolder());
   if (!options.locale.empty()) engine::LocalizationSettings::Instance().SetStartupLocale(options.locale);
   engine::LocalizationSettings::Instance().InitializationOperation();
 

@@ -13,7 +13,7 @@
 #include <utility>
 
 ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& args,
-                           const std::string& stderrFile) {
+                           const std::string& stderrFile, Scene scene) {
   signal(SIGPIPE, SIG_IGN);  // a child that died must fail the test, not kill it
   int toChild[2], fromChild[2];
   if (pipe(toChild) != 0 || pipe(fromChild) != 0) throw std::runtime_error("pipe failed");
@@ -32,8 +32,8 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
     argv.push_back(const_cast<char*>(program.c_str()));
     for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    // The host's own tests drive the small stand-in scene, not the app.
-    setenv("ADDONCRATE_STAND_IN_SCENE", "1", 1);
+    if (scene == Scene::StandIn) setenv("ADDONCRATE_STAND_IN_SCENE", "1", 1);
+    else unsetenv("ADDONCRATE_STAND_IN_SCENE");
     execv(program.c_str(), argv.data());
     _exit(127);
   }
@@ -102,6 +102,11 @@ int ChildProcess::Wait() {
   }
   _exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   return _exitCode;
+}
+
+int ChildProcess::Kill() {
+  if (_exitCode < 0 && _pid > 0) kill(_pid, SIGKILL);
+  return Wait();
 }
 
 int RunToEnd(const std::string& program, const std::vector<std::string>& args, std::string* out, std::string* err) {

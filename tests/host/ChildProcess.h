@@ -7,7 +7,10 @@
 // in a file (so a chatty log can never block it).
 class ChildProcess {
  public:
-  ChildProcess(const std::string& program, const std::vector<std::string>& args, const std::string& stderrFile);
+  // The host's own tests drive the small stand-in scene; the app's end-to-end tests the app.
+  enum class Scene { StandIn, App };
+  ChildProcess(const std::string& program, const std::vector<std::string>& args, const std::string& stderrFile,
+               Scene scene = Scene::StandIn);
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
@@ -18,6 +21,9 @@ class ChildProcess {
   void CloseInput();
   // Waits for the exit and returns the exit code (or 128 + signal).
   int Wait();
+  // Ends it at once with SIGKILL, as a phone's system or a power cut would, and reaps it.
+  int Kill();
+  pid_t Pid() const { return _pid; }
 
  private:
   pid_t _pid = -1;
