@@ -5,19 +5,19 @@
 #
 #   scripts/fuzz.sh                 a short burst: 20 s per target (the test command's step)
 #   scripts/fuzz.sh --seconds N     N seconds per target
-#   scripts/fuzz.sh --runs N        N executions per target, four targets at a time
-#                                   (the long run: --runs 10000000)
+#   scripts/fuzz.sh --runs N        N executions per target (the long run: --runs 10000000)
 #   scripts/fuzz.sh ... TARGET...   only these targets (fuzz/TARGET.cpp)
+# Four targets run at a time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 limit=(-max_total_time=20)
-parallel=1
+parallel=4
 targets=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --seconds) limit=(-max_total_time="$2"); shift 2 ;;
-    --runs) limit=(-runs="$2"); parallel=4; shift 2 ;;
+    --runs) limit=(-runs="$2"); shift 2 ;;
     *) targets+=("$1"); shift ;;
   esac
 done
@@ -26,7 +26,7 @@ if [ ${#targets[@]} -eq 0 ]; then
 fi
 
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "${FUZZ_BUILD_JOBS:-4}" >/dev/null
+cmake --build --preset fuzz -j "${FUZZ_BUILD_JOBS:-$(nproc)}" >/dev/null
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "host/ChildProcess.h"
+#include "e2e/AppSession.h"
 #include "support/TempFiles.h"
 
 // The app killed (SIGKILL) at many moments of an install copy and of a save, then started again:
@@ -21,90 +21,13 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-constexpr const char* kAddonKey = "addons/2/Vellmoor_BKV.mcworld";  // the second card's file
-constexpr uintmax_t kBigAddonBytes = 96u << 20;                      // long enough to span frames
+using appsession::App;
+using appsession::FilesUnder;
+using appsession::SameBytes;
+using appsession::kAddonKey;
+using appsession::kToInstall;
+constexpr uintmax_t kBigAddonBytes = 96u << 20;  // long enough for kill points inside the copy
 constexpr int kKillPoints = 30;  // of the save
-
-// The real binary in automation mode on the app's scene, answering one command at a time.
-class App {
- public:
-  App(const fs::path& dataDir, const fs::path& assetsDir, const fs::path& adsSim)
-      : _child(ADDONCRATE_BINARY,
-               {"--headless", "--automation", "--size", "270x480", "--seed", "1", "--data-dir", dataDir.string(),
-                "--assets-dir", assetsDir.string(), "--ads-sim", adsSim.string(), "--opener", "/bin/true"},
-               (dataDir.parent_path() / (dataDir.filename().string() + ".stderr")).string(),
-               ChildProcess::Scene::App) {}
-
-  json Send(const std::string& command) {
-    _child.WriteLine(command);
-    bool eof = false;
-    std::string line = _child.ReadLine(&eof);
-    if (eof) return {{"ok", false}, {"error", "the app ended: " + line}};
-    return json::parse(line);
-  }
-  void SendWithoutAnswer(const std::string& command) { _child.WriteLine(command); }
-  // Runs the commands, all of which must succeed.
-  void Script(const std::vector<std::string>& commands) {
-    for (const auto& c : commands) ASSERT_EQ(Send(c)["ok"], true) << c;
-  }
-  void ToMainMenu() {
-    Script({"advance 2.2", "tap //continueButton", "advance 1"});
-    EXPECT_EQ(Send("state")["screen"], "MainMenu");
-  }
-  bool OpenShown() { return !Send("find openAddonButton")["paths"].empty(); }
-  std::string Progress() {
-    auto answer = Send("tree //progressValueText");
-    return answer["ok"] == true ? answer["tree"].value("text", "") : "";
-  }
-  int Kill() { return _child.Kill(); }
-  int Quit() {
-    Send("quit");
-    return _child.Wait();
-  }
-
- private:
-  ChildProcess _child;
-};
-
-// The built assets, linked file by file, with the second add-on replaced by a big one.
-fs::path AssetsWithBigAddon(const fs::path& base) {
-  fs::path assets = base / "assets";
-  fs::path built = ADDONCRATE_ASSETS;
-  for (auto it = fs::recursive_directory_iterator(built); it != fs::recursive_directory_iterator(); ++it) {
-    auto target = assets / fs::relative(it->path(), built);
-    if (it->is_directory()) fs::create_directories(target);
-    else fs::create_symlink(it->path(), target);
-  }
-  fs::remove(assets / kAddonKey);
-  std::ofstream out(assets / kAddonKey, std::ios::binary);
-  std::string block(1 << 20, '\0');
-  for (uintmax_t mib = 0; mib < (kBigAddonBytes >> 20); ++mib) {
-    for (size_t i = 0; i < block.size(); ++i) block[i] = static_cast<char>((i * 31 + mib * 7) & 0xFF);
-    out.write(block.data(), static_cast<std::streamsize>(block.size()));
-  }
-  return assets;
-}
-
-std::vector<std::string> FilesUnder(const fs::path& root) {
-  std::vector<std::string> files;
-  if (!fs::exists(root)) return files;
-  for (const auto& entry : fs::recursive_directory_iterator(root))
-    if (!entry.is_directory()) files.push_back(fs::relative(entry.path(), root).string());
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
-bool SameBytes(const fs::path& a, const fs::path& b) {
-  if (fs::file_size(a) != fs::file_size(b)) return false;
-  std::ifstream x(a, std::ios::binary), y(b, std::ios::binary);
-  std::vector<char> bx(1 << 20), by(1 << 20);
-  while (x && y) {
-    x.read(bx.data(), static_cast<std::streamsize>(bx.size()));
-    y.read(by.data(), static_cast<std::streamsize>(by.size()));
-    if (x.gcount() != y.gcount() || !std::equal(bx.begin(), bx.begin() + x.gcount(), by.begin())) return false;
-  }
-  return true;
-}
 
 struct CrashTest : ::testing::Test {
   testsupport::TempDir base{"addoncrate-crash"};
@@ -125,14 +48,11 @@ struct CrashTest : ::testing::Test {
   }
 };
 
-const std::vector<std::string> kToInstall = {
-    "tap //addonListButton", "advance 1.5", "tap //AddonListCardView[1]/openAddonButton", "advance 1.5",
-    "tap //installButton",   "advance 1",   "tap //CorvidFullscreenAd//closeButton"};
-
 }  // namespace
 
 TEST_F(CrashTest, KilledDuringAnInstallCopyLeavesNoTornOrStrayFileAndTheNextInstallReplacesIt) {
-  fs::path assets = AssetsWithBigAddon(base.Path());
+  fs::path assets = appsession::LinkedAssets(base.Path());
+  appsession::WriteAddon(assets, kBigAddonBytes);
   fs::path folder = (data / "FillData" / kAddonKey).parent_path();
   auto temporaryCopy = [&]() -> std::optional<fs::path> {
     std::error_code ec;
@@ -218,7 +138,7 @@ TEST_F(CrashTest, KilledDuringASaveKeepsTheOldOrTheNewSettingNeverATornFile) {
       // The pause saves; the kill lands a growing number of file-system calls later, from before
       // the command is read to after the save is done.
       app.SendWithoutAnswer("pause 1");
-      for (int poll = 0; poll < point * 40; ++poll) (void)fs::exists(data / "gamedata.json");
+      for (int poll = 0; poll < point * point * 8; ++poll) (void)fs::exists(data / "gamedata.json");
       app.Kill();
     }
     App app(data, assets, adsSim);
