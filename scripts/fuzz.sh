@@ -7,12 +7,12 @@
 #   scripts/fuzz.sh --seconds N     N seconds per target
 #   scripts/fuzz.sh --runs N        N executions per target (the long run: --runs 10000000)
 #   scripts/fuzz.sh ... TARGET...   only these targets (fuzz/TARGET.cpp)
-# Four targets run at a time.
+# Four targets run at a time (FUZZ_PARALLEL=N for another number).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 limit=(-max_total_time=20)
-parallel=4
+parallel=${FUZZ_PARALLEL:-4}
 targets=()
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -67,14 +67,17 @@ check() {
 }
 
 failed=0
-pids=()
+running=0
 for target in "${targets[@]}"; do
-  check "$target" &
-  pids+=($!)
-  if [ ${#pids[@]} -ge "$parallel" ]; then
-    for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
-    pids=()
+  if [ "$running" -ge "$parallel" ]; then
+    wait -n || failed=1
+    running=$((running - 1))
   fi
+  check "$target" &
+  running=$((running + 1))
 done
-for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+while [ "$running" -gt 0 ]; do
+  wait -n || failed=1
+  running=$((running - 1))
+done
 exit "$failed"
