@@ -17,6 +17,11 @@ using nlohmann::json;
 
 inline constexpr const char* kAddonKey = "addons/2/Vellmoor_BKV.mcworld";  // the second card's file
 
+// The simulators as these tests want them: no consent form and no app-open ad in the way.
+inline void WriteAdsSim(const fs::path& file) {
+  std::ofstream(file) << R"({"consent": {"formRequired": false}, "networkA": {"appOpen": {"fill": false}}})";
+}
+
 // From the main menu to the second add-on's copy (seed 1 puts an interstitial in front of it).
 inline const std::vector<std::string> kToInstall = {
     "tap //addonListButton", "advance 1.5", "tap //AddonListCardView[1]/openAddonButton", "advance 1.5",

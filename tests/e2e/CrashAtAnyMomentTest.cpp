@@ -36,7 +36,7 @@ struct CrashTest : ::testing::Test {
 
   void SetUp() override {
     fs::create_directories(data);
-    std::ofstream(adsSim) << R"({"consent": {"formRequired": false}, "networkA": {"appOpen": {"fill": false}}})";
+    appsession::WriteAdsSim(adsSim);
   }
 
   // What is under the copy folder after a start: nothing, or the whole add-on.

@@ -77,7 +77,7 @@ struct FaultMatrix : ::testing::Test {
 
   void SetUp() override {
     assets = appsession::LinkedAssets(base.Path());
-    std::ofstream(adsSim) << R"({"consent": {"formRequired": false}, "networkA": {"appOpen": {"fill": false}}})";
+    appsession::WriteAdsSim(adsSim);
   }
   void TearDown() override {
     mounts.clear();
