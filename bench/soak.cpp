@@ -122,7 +122,9 @@ int main(int argc, char** argv) {
     else if (name == "--max-growth-mib") options.maxGrowthMib = std::atof(argv[i + 1]);
     else if (name == "--binary") options.binary = argv[i + 1];
     else {
-      std::fprintf(stderr, "usage: %s [--visits N] [--installs N] [--report-every N] [--max-growth-mib X] [--binary PATH]\n", argv[0]);
+      std::fprintf(stderr,
+                   "usage: %s [--visits N] [--installs N] [--report-every N] [--max-growth-mib X] [--binary PATH]\n",
+                   argv[0]);
       return 2;
     }
   }
@@ -132,7 +134,9 @@ int main(int argc, char** argv) {
   }
   std::string pattern = (fs::temp_directory_path() / "addoncrate-soak-XXXXXX").string();
   fs::path work = ::mkdtemp(pattern.data());
-  std::ofstream(work / "ads.json") << R"({"consent": {"formRequired": false}, "networkA": {"appOpen": {"fill": false}}})";
+  // No consent form and no app-open ad: the visits are what is measured.
+  std::ofstream(work / "ads.json")
+      << R"({"consent": {"formRequired": false}, "networkA": {"appOpen": {"fill": false}}})";
 
   long baseline = -1, peakAfterWarmUp = -1;
   int warmUp = options.visits / 5;  // caches, pools and the first pictures settle in here

@@ -39,8 +39,12 @@ int RemoveTemporaryCopies(const fs::path& folder) {
     if (entry.is_directory(typeError) && !entry.is_symlink(typeError)) continue;
     if (!IsTemporaryCopyName(entry.path().filename().string())) continue;
     std::error_code removeError;
-    if (fs::remove(entry.path(), removeError)) ++removed;
-    else if (removeError) engine::Log::Warning("Could not remove the unfinished copy " + entry.path().string() + ": " + removeError.message());
+    if (fs::remove(entry.path(), removeError)) {
+      ++removed;
+    } else if (removeError) {
+      engine::Log::Warning("Could not remove the unfinished copy " + entry.path().string() + ": " +
+                           removeError.message());
+    }
   }
   if (ec) engine::Log::Warning("Could not look for unfinished copies in " + folder.string() + ": " + ec.message());
   return removed;
