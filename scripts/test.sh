@@ -3,8 +3,9 @@
 # errors, then an AddressSanitizer + UndefinedBehaviorSanitizer build, each through CTest; then the
 # packaged add-on files through the game maker's validator and an independent world reader; then
 # the areas with threads of their own (web requests, decoding, the ad SDK stand-ins, file delivery,
-# the sound device opened on a worker) under ThreadSanitizer; last the Debian package: its menu
-# entry and metainfo validated, its unpacked binary installing an add-on.
+# the sound device opened on a worker) under ThreadSanitizer, and one install of the whole app
+# under ThreadSanitizer; then a short soak, a short burst of every fuzzer, and last the Debian
+# package: its menu entry and metainfo validated, its unpacked binary installing an add-on.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
@@ -27,5 +28,18 @@ for program in "${threaded[@]}"; do
   "build-tsan/tests/$program" --gtest_brief=1
 done
 echo "ThreadSanitizer: ${#threaded[@]} test programs passed"
+
+# The whole binary under ThreadSanitizer: one install end to end.
+cmake --build --preset tsan -j "$(nproc)" --target addoncrate test_e2e
+echo "ThreadSanitizer: the app, one install end to end"
+build-tsan/tests/test_e2e --gtest_brief=1 --gtest_filter='RoadEndToEnd.*'
+
+# Memory stays flat over many screen visits and installs (the long form: see the README).
+echo "Soak: 1,000 screen visits, 20 installs"
+build-ci/bench/bench_soak --visits 1000 --installs 20 --report-every 100 --max-growth-mib 4
+
+# Every fuzzer for a short burst, its saved regression inputs first.
+echo "Fuzzing: 20 s per target"
+scripts/fuzz.sh --seconds 20
 
 scripts/test-package.sh build-ci

@@ -40,6 +40,8 @@
 #include "app/screens/StartGame/StartGameScreenInstaller.h"
 #include "app/systems/AudioSystem.h"
 #include "app/systems/DataPersistenceManager.h"
+#include "app/loading/FileLoader.h"
+#include "app/loading/TemporaryCopies.h"
 #include "app/widgets/SaveZoneFitter.h"
 #include "engine/content/LocalizationSettings.h"
 #include "engine/core/Paths.h"
@@ -65,6 +67,8 @@ void BuildAppScene(const engine::HostOptions& options) {
   using engine::GameObject;
   AppConfig::SetMain(AppConfig::Load(engine::Paths::AssetsDir()));
   const auto& config = AppConfig::Main();
+  // Before any screen can start a copy: what a killed run left half-written goes.
+  RemoveTemporaryCopies(FileLoader::StorageFolder());
   if (!options.locale.empty()) engine::LocalizationSettings::Main().SetStartupLocale(options.locale);
   engine::LocalizationSettings::Main().InitializationOperation();
 

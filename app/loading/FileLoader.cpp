@@ -18,9 +18,9 @@ FileLoader::FileLoader(std::string fileKey, DownloadRequestFactory requestFactor
   _loader->OnProgressUpdate().Add([this](float progress) { _onProgressUpdate.Invoke(progress); });
 }
 
-std::string FileLoader::PathToFile() const {
-  return AssetAddress::Join(engine::Paths::DataDir() / "FillData", _fileKey).string();
-}
+std::filesystem::path FileLoader::StorageFolder() { return engine::Paths::DataDir() / "FillData"; }
+
+std::string FileLoader::PathToFile() const { return AssetAddress::Join(StorageFolder(), _fileKey).string(); }
 
 bool FileLoader::IsLoaded() const {
   if (!AssetAddress::IsSafeKey(_fileKey)) return false;

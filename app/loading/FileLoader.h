@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,8 @@ class FileLoader final : public IFileLoader {
   void SetIsOverwriteFile(bool value) override { _isOverwriteFile = value; }
   // <data dir>/FillData/<file key>, whether or not the file is there.
   std::string PathToFile() const override;
+  // The folder of private storage that every delivered file lives under.
+  static std::filesystem::path StorageFolder();
 
  private:
   engine::Task<LoadStatus> LoadWithTryCatch(engine::CancellationToken token);

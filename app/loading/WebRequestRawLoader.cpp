@@ -9,7 +9,7 @@
 
 #include "app/loading/EngineDownloadRequest.h"
 #include "app/loading/LocalFileFailure.h"
-#include "app/loading/RandomFileName.h"
+#include "app/loading/TemporaryCopies.h"
 #include "engine/async/OperationCanceledException.h"
 #include "engine/async/Scheduler.h"
 #include "engine/core/BackgroundFileRemover.h"
@@ -51,7 +51,7 @@ engine::Task<LoadResult> WebRequestRawLoader::Load(std::string urlToDownloadFrom
   if (FileExists(filePathToWrite)) co_return LoadResult(200, {}, urlToDownloadFrom);
 
   fs::path directory = filePathToWrite.parent_path();
-  fs::path temporaryPath = directory / (RandomFileName() + ".temp");
+  fs::path temporaryPath = directory / TemporaryCopyName();
   if (!directory.empty()) fs::create_directories(directory);
 
   std::optional<LoadResult> result;

@@ -102,6 +102,11 @@ int ChildProcess::Wait() {
   return _exitCode;
 }
 
+int ChildProcess::Kill() {
+  if (_exitCode < 0 && _pid > 0) kill(_pid, SIGKILL);
+  return Wait();
+}
+
 int RunToEnd(const std::string& program, const std::vector<std::string>& args, std::string* out, std::string* err) {
   char name[] = "/tmp/addoncrate-stderr-XXXXXX";
   int fd = mkstemp(name);

@@ -18,6 +18,9 @@ class ChildProcess {
   void CloseInput();
   // Waits for the exit and returns the exit code (or 128 + signal).
   int Wait();
+  // Ends it at once with SIGKILL, as a phone's system or a power cut would, and reaps it.
+  int Kill();
+  pid_t Pid() const { return _pid; }
 
  private:
   pid_t _pid = -1;
