@@ -1,26 +1,10 @@
 #include "engine/render/SceneRenderer.h"
 
-#include <cstring>
-#include <fstream>
 #include <system_error>
 
 #include "engine/ui/SceneDrawer.h"
 
 namespace engine {
-namespace {
-
-// Every PNG ends with the same twelve bytes, the empty IEND chunk; a write that stopped early
-// lacks them whatever encoder wrote it.
-bool IsCompletePng(const std::filesystem::path& file) {
-  static constexpr unsigned char kEnd[12] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
-  std::ifstream in(file, std::ios::binary);
-  if (!in.seekg(-12, std::ios::end)) return false;
-  char tail[12];
-  if (!in.read(tail, 12)) return false;
-  return std::memcmp(tail, kEnd, 12) == 0;
-}
-
-}  // namespace
 
 SceneRenderer::SceneRenderer(std::unique_ptr<RenderTarget> target)
     : _target(std::move(target)), _painter(_target->Renderer(), _target->Width(), _target->Height()) {}
@@ -66,14 +50,15 @@ bool SceneRenderer::Screenshot(const std::filesystem::path& file, std::string& e
   temp += ".partial";
   std::string why;
   if (!_target->SavePng(temp, why)) {
-  } else if (!IsCompletePng(temp)) {
-    why = "the file was cut short (is the disk full?)";
+    // The writer names the file it wrote; the caller asked for `file`.
+    const std::string prefix = "cannot write " + temp.string() + ": ";
+    if (why.starts_with(prefix)) why.erase(0, prefix.size());
   } else if (std::filesystem::rename(temp, file, ec); ec) {
     why = ec.message();
   }
   if (why.empty()) return true;
   std::filesystem::remove(temp, ec);
-  error = why.starts_with("cannot write ") ? why : "cannot write " + file.string() + ": " + why;
+  error = "cannot write " + file.string() + ": " + why;
   return false;
 }
 
