@@ -1,5 +1,6 @@
 // The renderer's caches: uploading a 1280x720 picture (an add-on page's screenshot) as a texture,
-// and drawing text runs whose renderings are already cached against ones rendered afresh.
+// drawing text runs whose renderings are already cached against ones rendered afresh, and making
+// a rounded shape's mask (what a pop-in costs per step of its scale).
 #include <benchmark/benchmark.h>
 #include <SDL.h>
 
@@ -9,6 +10,7 @@
 
 #include "engine/gfx/Texture.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/ShapeMasks.h"
 #include "engine/render/SpriteTextureCache.h"
 #include "engine/render/TextTextureCache.h"
 
@@ -66,6 +68,18 @@ void BM_TextRasterMiss(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TextRasterMiss)->Unit(benchmark::kMicrosecond);
+
+// A button's shadow, fill and border masks at a 1080-pixel-wide screen's sizes: radius, blur.
+void BM_ShapeMasks(benchmark::State& state) {
+  int radius = static_cast<int>(state.range(0)), blur = static_cast<int>(state.range(1));
+  for (auto _ : state) {
+    ShapeMasks masks(Target().Renderer());
+    benchmark::DoNotOptimize(masks.Get(ShapeMasks::Kind::Shadow, radius, blur).texture);
+    benchmark::DoNotOptimize(masks.Get(ShapeMasks::Kind::Fill, radius).texture);
+    benchmark::DoNotOptimize(masks.Get(ShapeMasks::Kind::Ring, radius, 4).texture);
+  }
+}
+BENCHMARK(BM_ShapeMasks)->Args({24, 12})->Args({48, 32})->Args({96, 48})->Args({256, 64})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -43,9 +43,19 @@ def peak_rss_mib(pid):
     return float("nan")
 
 
-def start_xvfb():
+def stop(proc, timeout=10):
+    """SIGTERM (SDL turns it into a quit, so the app closes as from the window), then SIGKILL."""
+    proc.send_signal(signal.SIGTERM)
+    try:
+        proc.wait(timeout)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.wait()
+
+
+def start_xvfb(screen="1280x1024"):
     read_fd, write_fd = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", screen + "x24", "-nolisten", "tcp"],
                             pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
     os.close(write_fd)
     number = b""
@@ -86,12 +96,7 @@ def measure(command, env, settle, idle, scene_line, timeout=30.0):
     time.sleep(idle)
     cpu = (cpu_seconds(proc.pid) - before) / (time.monotonic() - t0) * 100.0
     rss = peak_rss_mib(proc.pid)
-    proc.send_signal(signal.SIGTERM)
-    try:
-        proc.wait(5)
-    except subprocess.TimeoutExpired:
-        proc.kill()
-        proc.wait()
+    stop(proc)
     return first, scene if scene is not None else first, cpu, rss
 
 

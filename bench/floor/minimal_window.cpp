@@ -1,12 +1,14 @@
 // The floor the window is compared against (scripts/measure_window.py): the least an SDL2 program
 // does to show a window of the app's size, clearing and presenting at 60 Hz with the same renderer
 // choice as the app. Prints "First frame presented" to standard error after its first present.
+// Like the app, it writes each frame's times to the file ADDONCRATE_FRAME_TIMES names, if any.
 #include <SDL.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 int main(int argc, char** argv) {
   int width = argc > 2 ? std::atoi(argv[1]) : 540, height = argc > 2 ? std::atoi(argv[2]) : 960;
@@ -22,7 +24,12 @@ int main(int argc, char** argv) {
   if (!renderer) return 1;
   bool first = true, quit = false;
   auto next = std::chrono::steady_clock::now();
+  struct Tick {
+    long long startNs, workUs;
+  };
+  std::vector<Tick> ticks;
   while (!quit) {
+    auto start = std::chrono::steady_clock::now();
     SDL_Event event;
     while (SDL_PollEvent(&event))
       if (event.type == SDL_QUIT) quit = true;
@@ -31,8 +38,18 @@ int main(int argc, char** argv) {
     SDL_RenderPresent(renderer);
     if (first) std::fprintf(stderr, "[info] First frame presented\n");
     first = false;
+    auto end = std::chrono::steady_clock::now();
+    ticks.push_back({std::chrono::duration_cast<std::chrono::nanoseconds>(start.time_since_epoch()).count(),
+                     std::chrono::duration_cast<std::chrono::microseconds>(end - start).count()});
     next += std::chrono::microseconds(1000000 / 60);
     std::this_thread::sleep_until(next);
+  }
+  if (const char* file = std::getenv("ADDONCRATE_FRAME_TIMES")) {
+    if (std::FILE* out = std::fopen(file, "w")) {
+      std::fputs("start_ns\tupdate_us\tdraw_us\tpresented\n", out);
+      for (const Tick& t : ticks) std::fprintf(out, "%lld\t0\t%lld\t1\n", t.startNs, t.workUs);
+      std::fclose(out);
+    }
   }
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);

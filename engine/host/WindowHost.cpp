@@ -75,10 +75,12 @@ WindowHost::WindowHost(const HostOptions& options) : _options(options), _loop(_c
   _loop.processInput = [this] { DispatchInput(); };
   TweenManager::Attach(_loop);
   _loop.render = [this] {
+    _frameTimes.BeginDraw();
     if (_minimised) return;
     // A frame that would draw what is already on screen is neither drawn nor presented.
     if (_renderer->RenderIfChanged(_redraw)) {
       _renderer->Present();
+      _drewThisTick = true;
       if (!_presented) Log::Plain("First scene frame presented");
       _presented = true;
     }
@@ -297,9 +299,12 @@ void WindowHost::Run() {
   using namespace std::chrono;
   auto next = steady_clock::now();
   while (!_quit && !Application::QuitRequested()) {
+    _frameTimes.BeginTick();
+    _drewThisTick = false;
     PollEvents();
     if (_quit) break;
     _loop.Tick();
+    _frameTimes.EndTick(_drewThisTick);
     // Vsync paces most displays; this keeps to the target rate where it does not (and while
     // minimised, where nothing is presented).
     int fps = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : 60;

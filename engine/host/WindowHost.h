@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/host/FrameTimeLog.h"
 #include "engine/host/HostOptions.h"
 #include "engine/host/WindowPlacement.h"
 #include "engine/render/SceneRenderer.h"
@@ -78,6 +79,8 @@ class WindowHost {
   bool _minimised = false;
   bool _redraw = true;  // draw the next frame even when the scene looks the same
   bool _presented = false;
+  bool _drewThisTick = false;
+  FrameTimeLog _frameTimes;
   Vec2 _mouse;
   std::vector<InputEvent> _pending;
   std::map<SDL_FingerID, int> _fingers;

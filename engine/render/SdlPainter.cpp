@@ -257,14 +257,18 @@ void SdlPainter::DrawQuad(const Vec2 corners[4], Color color, const Sprite* spri
   else SDL_RenderCopyExF(_renderer, texture, &src, &dest, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
-void SdlPainter::DrawNineSlice(const ShapeMasks::Mask& mask, SDL_FRect d, Color color, bool centreHidden) {
+void SdlPainter::DrawNineSlice(const ShapeMasks::Mask& mask, SDL_FRect d, Color color, bool centreHidden,
+                               float stretch) {
   if (!mask.texture || d.w <= 0.0f || d.h <= 0.0f) return;
   int n = mask.size, k = mask.corner, m = mask.middle;
   Tint(mask.texture, color);
   // Copies rather than triangles: SDL's software triangle filler maps textures with visible seams
-  // along the diagonals. Corners at 1:1 (squeezed only when the box is smaller than two corners),
-  // straight edges repeated in runs of the mask's straight middle, the centre as one flat fill.
-  float kx = std::min(static_cast<float>(k), d.w * 0.5f), ky = std::min(static_cast<float>(k), d.h * 0.5f);
+  // along the diagonals. Corners at 1:1 (or stretched with the mask; squeezed only when the box is
+  // smaller than two corners), straight edges repeated in runs of the mask's straight middle, the
+  // centre as one flat fill.
+  // Whole pixels, so the slices meet without a seam.
+  float corner = std::round(static_cast<float>(k) * stretch);
+  float kx = std::min(corner, std::floor(d.w * 0.5f)), ky = std::min(corner, std::floor(d.h * 0.5f));
   const float xs[4] = {d.x, d.x + kx, d.x + d.w - kx, d.x + d.w};
   const float ys[4] = {d.y, d.y + ky, d.y + d.h - ky, d.y + d.h};
   const int sx[4] = {0, k, n - k, n};
@@ -325,36 +329,58 @@ void SdlPainter::DrawRoundedRect(const Affine2& m, Rect localRect, const ui::Rou
       return;
     }
   }
-  float shortSide = std::min(box.w, box.h);
-  // Corner radius in whole pixels, leaving the masks' one straight pixel on each side.
+  // While a scale animates (a pop-in), masks are made for the shape at the nearest 1/8 step of the
+  // scale and stretched the rest of the way, as text is, so a pop-in makes a few masks and not two
+  // or three per frame; at rest the masks fit the shape's pixels exactly.
+  float widgetScale = std::sqrt(std::fabs(m.a * m.d));
+  float stretch = 1.0f;
+  if (!Near(widgetScale, 1.0f) && widgetScale > 0.0f) {
+    stretch = widgetScale / std::max(std::round(widgetScale * 8.0f) / 8.0f, 0.125f);
+  }
+  const float maskUnit = unit / stretch;  // mask pixels per local unit
+  float shortSide = std::min(box.w, box.h) / stretch;
+  // Corner radius in whole mask pixels, leaving the masks' one straight pixel on each side.
   auto clampRadius = [&](float r) {
     return std::clamp(static_cast<int>(std::lround(r)), 0, std::max(static_cast<int>(shortSide * 0.5f) - 1, 0));
   };
-  int radius = clampRadius(style.radius * unit);
+  int radius = clampRadius(style.radius * maskUnit);
 
   if (style.shadowSoftness > 0.0f && style.shadowColor.a > 0.0f) {
-    int blur = std::max(static_cast<int>(std::lround(style.shadowSoftness * unit)), 1);
-    const auto& mask = _masks.Get(ShapeMasks::Kind::Shadow, radius, blur);
+    // A soft shadow has no detail finer than its blur: its mask is made smaller, with a blur of
+    // about kShadowDetail pixels, and stretched to size. A big round button's shadow is then a
+    // small texture rather than a screen-sized one made anew for each size it passes through.
+    constexpr float kShadowDetail = 6.0f;
+    float blurPx = std::max(style.shadowSoftness * maskUnit, 1.0f);
+    float shadowStretch = stretch * std::max(std::floor(blurPx / kShadowDetail), 1.0f);
+    float shadowUnit = unit / shadowStretch;
+    int shadowRadius = std::clamp(static_cast<int>(std::lround(style.radius * shadowUnit)), 0,
+                                  std::max(static_cast<int>(std::min(box.w, box.h) / shadowStretch * 0.5f) - 1, 0));
+    int blur = std::max(static_cast<int>(std::lround(style.shadowSoftness * shadowUnit)), 1);
+    const auto& mask = _masks.Get(ShapeMasks::Kind::Shadow, shadowRadius, blur);
     SDL_FRect s = pixelRect(localRect, style.shadowOffset);
-    float pad = static_cast<float>(mask.padding);
+    float pad = std::round(static_cast<float>(mask.padding) * shadowStretch);
     // The shadow's middle lies under an opaque fill (and border) when the offset stays within the corners.
     Vec2 offsetPx = style.shadowOffset * unit;
     bool opaque = style.fill.a >= 0.999f && (style.borderWidth <= 0.0f || style.border.a <= 0.0f || style.border.a >= 0.999f);
-    bool covered = opaque && std::fabs(offsetPx.x) <= radius + 1 && std::fabs(offsetPx.y) <= radius + 1;
-    DrawNineSlice(mask, SDL_FRect{s.x - pad, s.y - pad, s.w + 2 * pad, s.h + 2 * pad}, style.shadowColor, covered);
+    float reach = (radius + 1) * stretch;
+    bool covered = opaque && std::fabs(offsetPx.x) <= reach && std::fabs(offsetPx.y) <= reach;
+    DrawNineSlice(mask, SDL_FRect{s.x - pad, s.y - pad, s.w + 2 * pad, s.h + 2 * pad}, style.shadowColor, covered,
+                  shadowStretch);
   }
   bool bordered = style.borderWidth > 0.0f && style.border.a > 0.0f;
-  int border = bordered ? std::max(static_cast<int>(std::lround(style.borderWidth * unit)), 1) : 0;
+  int border = bordered ? std::max(static_cast<int>(std::lround(style.borderWidth * maskUnit)), 1) : 0;
   border = std::min(border, static_cast<int>(shortSide * 0.5f));
   if (style.fill.a > 0.0f) {
     // Under a border the fill stops one pixel inside the border's outer edge, so a translucent fill
     // does not darken the border and no seam shows between them.
     int inset = bordered ? std::max(border - 1, 0) : 0;
-    SDL_FRect f{box.x + inset, box.y + inset, box.w - 2.0f * inset, box.h - 2.0f * inset};
-    int fillRadius = std::clamp(radius - inset, 0, std::max(static_cast<int>(std::min(f.w, f.h) * 0.5f) - 1, 0));
-    DrawNineSlice(_masks.Get(ShapeMasks::Kind::Fill, fillRadius), f, style.fill);
+    float insetPx = std::round(static_cast<float>(inset) * stretch);
+    SDL_FRect f{box.x + insetPx, box.y + insetPx, box.w - 2.0f * insetPx, box.h - 2.0f * insetPx};
+    int fillRadius =
+        std::clamp(radius - inset, 0, std::max(static_cast<int>(std::min(f.w, f.h) / stretch * 0.5f) - 1, 0));
+    DrawNineSlice(_masks.Get(ShapeMasks::Kind::Fill, fillRadius), f, style.fill, false, stretch);
   }
-  if (bordered) DrawNineSlice(_masks.Get(ShapeMasks::Kind::Ring, radius, border), box, style.border);
+  if (bordered) DrawNineSlice(_masks.Get(ShapeMasks::Kind::Ring, radius, border), box, style.border, false, stretch);
 }
 
 void SdlPainter::DrawText(const TextLayout& layout, const Affine2& m, Color color) {

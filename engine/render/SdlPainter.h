@@ -42,6 +42,7 @@ class SdlPainter : public ui::Painter {
   SDL_FPoint ToPixel(Vec2 canvas) const;
   int DrawCalls() const { return _drawCalls; }
   int Culled() const { return _culled; }
+  size_t MasksMade() const { return _masks.Count(); }
   SpriteTextureCache& Sprites() { return _sprites; }
   TextTextureCache& Texts() { return _texts; }
 
@@ -56,7 +57,9 @@ class SdlPainter : public ui::Painter {
 
   SDL_Texture* SpriteTexture(const Sprite& sprite);
   bool DrawAsCopies(const int* indices, int indexCount, SDL_Texture* texture);
-  void DrawNineSlice(const ShapeMasks::Mask& mask, SDL_FRect dest, Color color, bool centreHidden = false);
+  // `stretch` scales the mask's corners and padding: a mask made for a shape `stretch` times smaller.
+  void DrawNineSlice(const ShapeMasks::Mask& mask, SDL_FRect dest, Color color, bool centreHidden = false,
+                     float stretch = 1.0f);
   void ApplyClip();
   // Whether a pixel box (x right, y down) can touch the current clip or the target; a margin keeps
   // antialiased fringes and filtering inside the test, so skipping never changes a pixel.

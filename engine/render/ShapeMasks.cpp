@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/RenderWork.h"
+
 namespace engine {
 namespace {
 
@@ -71,6 +73,7 @@ const ShapeMasks::Mask& ShapeMasks::Get(Kind kind, int radius, int param) {
     for (auto& [k, mask] : _masks) SDL_DestroyTexture(mask.texture);
     _masks.clear();
   }
+  RenderWork::Scope work(RenderWork::Mask);
   int size = 0;
   std::vector<uint8_t> coverage = Coverage(kind, radius, param, size);
   std::vector<uint32_t> pixels(coverage.size());

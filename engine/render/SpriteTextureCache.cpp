@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/gfx/Texture.h"
+#include "engine/render/RenderWork.h"
 
 namespace engine {
 
@@ -28,6 +29,7 @@ SDL_Texture* SpriteTextureCache::Get(const std::shared_ptr<Texture>& texture) {
     it->second.lastUsed = _frame;
     return it->second.texture;
   }
+  RenderWork::Scope work(RenderWork::Picture);
   int w = texture->Width(), h = texture->Height();
   const uint8_t* source = texture->Pixels().data();
   const int pitch = w * texture->Channels();

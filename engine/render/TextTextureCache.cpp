@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/RenderWork.h"
 #include "engine/text/FontCache.h"
 
 namespace engine {
@@ -38,6 +39,7 @@ const TextTextureCache::Entry& TextTextureCache::Get(const std::string& text, co
     it->second.lastUsed = _frame;
     return it->second;
   }
+  RenderWork::Scope work(RenderWork::Text);
   Entry entry;
   entry.lastUsed = _frame;
   FontPtr font = FontCache::Get(fontPath, pixelSize, style);

@@ -145,6 +145,58 @@ TEST_F(RenderTest, RoundedCornersAreTransparentAndEdgesAntialiased) {
   EXPECT_GE(partial, 1);  // the arc crosses the diagonal with a soft edge
 }
 
+// A pop-in scales a card every frame: its masks are made per 1/8 step of the scale, not per frame,
+// and a card drawn from a stretched mask looks like the same shape drawn exactly at its size.
+TEST_F(RenderTest, AScalingRoundedCardMakesAFewMasksAndLooksLikeTheExactShape) {
+  Block("background", root, Color(0, 0, 0));
+  auto* card = Block("card", root, Color(1, 1, 1));
+  auto shape = [](ui::Image* image, float k) {
+    image->cornerRadius = 12 * k;
+    image->outlineWidth = 2 * k;
+    image->outlineColor = Color(1, 0, 0);
+    image->shadowSoftness = 6 * k;
+    image->shadowOffset = Vec2(0, -4) * k;
+    image->gameObject().Transform().StretchToParent();
+    image->gameObject().Transform().SetSizeDelta(Vec2(64, 32) * k - Vec2(100, 50));  // whole pixels at k
+  };
+  shape(card, 1.0f);
+  for (int step = 0; step <= 60; ++step) {
+    float scale = 0.2f + 0.8f * static_cast<float>(step) / 60.0f;
+    card->gameObject().Transform().localScale = {scale, scale};
+    Draw();
+  }
+  EXPECT_LE(renderer->Painter().MasksMade(), 3u * 8u) << "shadow, fill and ring per step of 1/8";
+
+  auto frame = [&] {
+    SDL_Surface* s = Draw();
+    std::vector<Pixel> all;
+    for (int y = 0; y < s->h; ++y)
+      for (int x = 0; x < s->w; ++x) all.push_back(At(s, x, y));
+    return all;
+  };
+  // Scales whose shapes fall on whole pixels, stretched from the masks made for 1 and for 0.375.
+  // At 0.3125 the border is 1.67 pixels stretched and 1 exact (borders are whole mask pixels): its
+  // inner edge, at most once round the 40x20 card, may differ.
+  for (auto [k, edge] : {std::pair{0.9375f, 8}, std::pair{0.3125f, 2 * (40 + 20)}}) {
+    SCOPED_TRACE(k);
+    shape(card, 1.0f);
+    card->gameObject().Transform().localScale = {k, k};
+    auto stretched = frame();
+    card->gameObject().Transform().localScale = {1, 1};
+    shape(card, k);  // the same shape at rest, its masks made for it
+    auto exact = frame();
+    int far = 0, differing = 0;
+    for (size_t i = 0; i < exact.size(); ++i) {
+      int d = std::max({std::abs(stretched[i].r - exact[i].r), std::abs(stretched[i].g - exact[i].g),
+                        std::abs(stretched[i].b - exact[i].b)});
+      far += d > 160 ? 1 : 0;
+      differing += d > 8 ? 1 : 0;
+    }
+    EXPECT_LE(far, edge) << "no seams, no misplaced edges";
+    EXPECT_LT(differing, 400) << "only along the arcs";
+  }
+}
+
 TEST_F(RenderTest, TextDrawsInsideItsRectAndAMissingFontDrawsNothing) {
   Block("background", root, Color(0, 0, 0));
   GameObject* o = GameObject::Create("label", root);

@@ -1,0 +1,59 @@
+#include "engine/host/FrameTimeLog.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+int32_t Micros(FrameTimeLog::Clock::duration d) {
+  return static_cast<int32_t>(std::chrono::duration_cast<std::chrono::microseconds>(d).count());
+}
+
+}  // namespace
+
+FrameTimeLog::FrameTimeLog() {
+  if (const char* file = std::getenv("ADDONCRATE_FRAME_TIMES")) _file = file;
+  if (Enabled()) _ticks.reserve(1 << 16);
+}
+
+FrameTimeLog::~FrameTimeLog() { Flush(); }
+
+void FrameTimeLog::BeginTick() {
+  if (!Enabled()) return;
+  RenderWork::Take();  // what was made outside the ticks (the first frame) is not theirs
+  _start = _draw = Clock::now();
+}
+
+void FrameTimeLog::BeginDraw() {
+  if (Enabled()) _draw = Clock::now();
+}
+
+void FrameTimeLog::EndTick(bool presented) {
+  if (!Enabled()) return;
+  auto end = Clock::now();
+  _ticks.push_back({std::chrono::duration_cast<std::chrono::nanoseconds>(_start.time_since_epoch()).count(),
+                    Micros(_draw - _start), Micros(end - _draw), presented, RenderWork::Take()});
+}
+
+void FrameTimeLog::Flush() {
+  if (!Enabled()) return;
+  std::FILE* out = std::fopen(_file.c_str(), "w");
+  if (!out) {
+    Log::Warning("Cannot write the frame times to " + _file);
+    _file.clear();
+    return;
+  }
+  std::fputs("start_ns\tupdate_us\tdraw_us\tpresented\ttexts\ttext_us\tpictures\tpicture_us\tmasks\tmask_us\n",
+             out);
+  for (const Tick& t : _ticks) {
+    std::fprintf(out, "%lld\t%d\t%d\t%d", static_cast<long long>(t.startNs), t.updateUs, t.drawUs, t.presented ? 1 : 0);
+    for (const RenderWork::Count& c : t.work.counts) std::fprintf(out, "\t%d\t%lld", c.made, static_cast<long long>(c.us));
+    std::fputc('\n', out);
+  }
+  if (std::fclose(out) != 0) Log::Warning("Cannot write the frame times to " + _file);
+}
+
+}  // namespace engine
