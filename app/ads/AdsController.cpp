@@ -11,11 +11,11 @@
 namespace app {
 namespace {
 
-AdsController* gInstance = nullptr;
+AdsController* gAdsController = nullptr;
 
 }  // namespace
 
-AdsController* AdsController::Instance() { return gInstance; }
+AdsController* AdsController::Instance() { return gAdsController; }
 
 AdsController* AdsController::Create(engine::GameObject* parent, GeneralAdSettings settings,
                                      engine::ui::CanvasGroup* blockingImage) {
@@ -30,7 +30,7 @@ AdsController* AdsController::Create(engine::GameObject* parent, GeneralAdSettin
 }
 
 void AdsController::Awake() {
-  gInstance = this;
+  gAdsController = this;
   _timer = std::make_unique<AdsTimer>(adSettings.AdCoolDown, DestroyToken());
   _appOpenAd = std::make_unique<AppOpenAdWaterfall>();
   _bannerAd = std::make_unique<BannerAdWaterfall>();
@@ -54,7 +54,7 @@ void AdsController::Start() {
 }
 
 void AdsController::OnDestroy() {
-  if (gInstance == this) gInstance = nullptr;
+  if (gAdsController == this) gAdsController = nullptr;
 }
 
 void AdsController::StartLoadingAds() {

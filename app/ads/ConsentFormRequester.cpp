@@ -12,16 +12,16 @@
 namespace app {
 namespace {
 
-ConsentFormRequester* gInstance = nullptr;
+ConsentFormRequester* gConsentFormRequester = nullptr;
 
 }  // namespace
 
-ConsentFormRequester* ConsentFormRequester::Instance() { return gInstance; }
+ConsentFormRequester* ConsentFormRequester::Instance() { return gConsentFormRequester; }
 
-void ConsentFormRequester::Awake() { gInstance = this; }
+void ConsentFormRequester::Awake() { gConsentFormRequester = this; }
 
 void ConsentFormRequester::OnDestroy() {
-  if (gInstance == this) gInstance = nullptr;
+  if (gConsentFormRequester == this) gConsentFormRequester = nullptr;
 }
 
 void ConsentFormRequester::RequestConsent(std::function<void()> consentCallback) {

@@ -24,7 +24,7 @@ namespace {
 
 constexpr float kStripWidth = 1080.0f;
 constexpr float kStripHeight = 620.0f;
-constexpr float kBarHeight = 200.0f;
+constexpr float kAddonBarHeight = 200.0f;
 constexpr float kMargin = 48.0f;
 constexpr float kButtonHeight = 170.0f;
 constexpr float kDotsHeight = 40.0f;
@@ -71,7 +71,7 @@ void PlaceButtonRow(const AddonPageParts& p, float left, float width) {
 // Portrait: pictures, dots, description and the button row from top to bottom. Landscape: the
 // pictures on the left, the description above the buttons on the right.
 void ArrangeAddonPage(Vec2 size, const AddonPageParts& p) {
-  float below = size.y - kBarHeight;  // what lies under the title bar
+  float below = size.y - kAddonBarHeight;  // what lies under the title bar
   float buttonsTop = kMargin + kButtonHeight + 30.0f;
   if (ResponsiveLayout::IsLandscape(size)) {
     float column = size.x / 2;

@@ -16,7 +16,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float kBarHeight = 200.0f;
+constexpr float kOpenBarHeight = 200.0f;
 constexpr int kRingMarks = 50;
 
 struct OpenAddonParts {
@@ -31,7 +31,7 @@ struct OpenAddonParts {
 void ArrangeOpenAddon(Vec2 size, const OpenAddonParts& p) {
   using L = ResponsiveLayout;
   const float gap = 40.0f, openHeight = 200.0f, rateHeight = 180.0f, statusHeight = 130.0f;
-  float below = size.y - kBarHeight;
+  float below = size.y - kOpenBarHeight;
   if (L::IsLandscape(size)) {
     float column = size.x / 2;
     float ring = std::clamp(std::min(below - 80.0f, column - 120.0f), 200.0f, 620.0f);

@@ -17,7 +17,7 @@ struct LogState {
   std::atomic<bool> stderrEnabled{true};
 };
 
-LogState& State() {
+LogState& TheLog() {
   static LogState state;
   return state;
 }
@@ -35,7 +35,7 @@ const char* LogLevelName(LogLevel level) {
 }
 
 void Log::Write(LogLevel level, std::string_view text) {
-  auto& state = State();
+  auto& state = TheLog();
   std::vector<std::shared_ptr<LogSink>> sinks;
   {
     std::lock_guard lock(state.mutex);
@@ -48,19 +48,19 @@ void Log::Write(LogLevel level, std::string_view text) {
 }
 
 void Log::AddSink(std::shared_ptr<LogSink> sink) {
-  std::lock_guard lock(State().mutex);
-  State().sinks.push_back(std::move(sink));
+  std::lock_guard lock(TheLog().mutex);
+  TheLog().sinks.push_back(std::move(sink));
 }
 
 void Log::RemoveSink(const std::shared_ptr<LogSink>& sink) {
-  std::lock_guard lock(State().mutex);
-  auto& sinks = State().sinks;
+  std::lock_guard lock(TheLog().mutex);
+  auto& sinks = TheLog().sinks;
   sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
 }
 
-void Log::SetStderrEnabled(bool enabled) { State().stderrEnabled = enabled; }
+void Log::SetStderrEnabled(bool enabled) { TheLog().stderrEnabled = enabled; }
 
-bool Log::StderrEnabled() { return State().stderrEnabled; }
+bool Log::StderrEnabled() { return TheLog().stderrEnabled; }
 
 void MemoryLogSink::Write(LogLevel level, std::string_view text) {
   std::lock_guard lock(_mutex);

@@ -13,7 +13,7 @@ struct RandomState {
   std::mt19937_64 engine{seed};
 };
 
-RandomState& State() {
+RandomState& TheRandom() {
   static RandomState state;
   return state;
 }
@@ -21,29 +21,29 @@ RandomState& State() {
 }  // namespace
 
 void Random::Seed(uint64_t seed) {
-  std::lock_guard lock(State().mutex);
-  State().seed = seed;
-  State().engine.seed(seed);
+  std::lock_guard lock(TheRandom().mutex);
+  TheRandom().seed = seed;
+  TheRandom().engine.seed(seed);
 }
 
-uint64_t Random::CurrentSeed() { return State().seed; }
+uint64_t Random::CurrentSeed() { return TheRandom().seed; }
 
 int Random::Range(int minInclusive, int maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;
-  std::lock_guard lock(State().mutex);
+  std::lock_guard lock(TheRandom().mutex);
   // Modulo with rejection keeps the draw uniform and identical across standard libraries.
   uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
   uint64_t limit = UINT64_MAX - (UINT64_MAX % span);
   uint64_t r;
   do {
-    r = State().engine();
+    r = TheRandom().engine();
   } while (r >= limit);
   return static_cast<int>(minInclusive + static_cast<int64_t>(r % span));
 }
 
 float Random::Value() {
-  std::lock_guard lock(State().mutex);
-  return static_cast<float>((State().engine() >> 40) * (1.0 / 16777216.0));
+  std::lock_guard lock(TheRandom().mutex);
+  return static_cast<float>((TheRandom().engine() >> 40) * (1.0 / 16777216.0));
 }
 
 }  // namespace engine

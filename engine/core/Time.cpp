@@ -16,25 +16,25 @@ struct TimeState {
   bool started = false;
 };
 
-TimeState& State() {
+TimeState& TheTime() {
   static TimeState state;
   return state;
 }
 
 }  // namespace
 
-double Time::UnscaledTime() { return State().unscaledTime; }
-double Time::ScaledTime() { return State().scaledTime; }
-float Time::DeltaTime() { return State().deltaTime; }
-float Time::UnscaledDeltaTime() { return State().unscaledDeltaTime; }
-float Time::TimeScale() { return State().timeScale; }
-void Time::SetTimeScale(float scale) { State().timeScale = scale < 0.0f ? 0.0f : scale; }
-int64_t Time::FrameCount() { return State().frameCount; }
-int Time::TargetFrameRate() { return State().targetFrameRate; }
-void Time::SetTargetFrameRate(int fps) { State().targetFrameRate = fps; }
+double Time::UnscaledTime() { return TheTime().unscaledTime; }
+double Time::ScaledTime() { return TheTime().scaledTime; }
+float Time::DeltaTime() { return TheTime().deltaTime; }
+float Time::UnscaledDeltaTime() { return TheTime().unscaledDeltaTime; }
+float Time::TimeScale() { return TheTime().timeScale; }
+void Time::SetTimeScale(float scale) { TheTime().timeScale = scale < 0.0f ? 0.0f : scale; }
+int64_t Time::FrameCount() { return TheTime().frameCount; }
+int Time::TargetFrameRate() { return TheTime().targetFrameRate; }
+void Time::SetTargetFrameRate(int fps) { TheTime().targetFrameRate = fps; }
 
 void Time::BeginFrame(double unscaledNow) {
-  auto& s = State();
+  auto& s = TheTime();
   double delta = s.started ? unscaledNow - s.unscaledTime : 0.0;
   if (delta < 0.0) delta = 0.0;
   // A stall (debugger, minimised window) must not turn into one giant step.
@@ -48,7 +48,7 @@ void Time::BeginFrame(double unscaledNow) {
 }
 
 void Time::Reset(double unscaledNow) {
-  auto& s = State();
+  auto& s = TheTime();
   s = TimeState{};
   s.unscaledTime = unscaledNow;
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/render/RenderWork.h"
+#include "engine/scene/Math.h"
 
 namespace engine {
 namespace {
@@ -22,8 +23,6 @@ float RoundedBoxDistance(float px, float py, float hx, float hy, float r) {
   float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
   return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
 }
-
-float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 
 float SmoothStep(float edge0, float edge1, float x) {
   float t = Clamp01((x - edge0) / (edge1 - edge0));

@@ -13,7 +13,7 @@ using namespace widgets;
 
 namespace {
 
-constexpr Color kInk{0.11f, 0.12f, 0.16f, 1.0f};
+constexpr Color kFormInk{0.11f, 0.12f, 0.16f, 1.0f};
 constexpr Color kMuted{0.36f, 0.39f, 0.45f, 1.0f};
 constexpr Color kBlue{0.10f, 0.45f, 0.91f, 1.0f};
 
@@ -35,7 +35,7 @@ ConsentFormView* ConsentFormView::Build() {
   Panel(card, Color(1.0f, 1.0f, 1.0f, 1.0f), 40.0f, true);
 
   auto* title = Label(Box("titleText", card, {0.5f, 1}, {0.5f, 1}, {0.0f, -105.0f}, {820.0f, 130.0f}),
-                      SdkText("consent.title"), 58.0f, kInk, TextAnchor::MiddleCenter, true);
+                      SdkText("consent.title"), 58.0f, kFormInk, TextAnchor::MiddleCenter, true);
   title->enableAutoSizing = true;  // longer titles take two lines, then a smaller size
   title->fontSizeMin = 40.0f;
   title->fontSizeMax = 58.0f;
@@ -48,7 +48,7 @@ ConsentFormView* ConsentFormView::Build() {
                                   SdkText("consent.purpose3")};
   for (int i = 0; i < 3; ++i) {
     GameObject* row = Box("purpose", card, {0.5f, 1}, {0.5f, 1}, {0.0f, -390.0f - 90.0f * i}, {760.0f, 80.0f});
-    Label(row, std::string("\xE2\x80\xA2  ") + purposes[i], 38.0f, kInk, TextAnchor::MiddleLeft);  // •
+    Label(row, std::string("\xE2\x80\xA2  ") + purposes[i], 38.0f, kFormInk, TextAnchor::MiddleLeft);  // •
   }
   auto* fine = Label(Box("noteText", card, {0.5f, 1}, {0.5f, 1}, {0.0f, -720.0f}, {820.0f, 110.0f}),
                      SdkText("consent.note"), 32.0f, kMuted);

@@ -17,7 +17,7 @@ using namespace widgets;
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kSoftWhite{1.0f, 1.0f, 1.0f, 0.82f};
 constexpr Color kBadge{1.0f, 0.80f, 0.22f, 1.0f};
-constexpr Color kInk{0.10f, 0.11f, 0.14f, 1.0f};
+constexpr Color kAdInk{0.10f, 0.11f, 0.14f, 1.0f};
 
 // Fired handlers may destroy the view (a close), so they are copied before the call.
 void Fire(const std::function<void()>& handler) {
@@ -30,7 +30,7 @@ void BuildCard(GameObject* root, const FullscreenAdLook& look) {
   GameObject* card = Box("card", root, Vec2::Half(), Vec2::Half(), {0.0f, 20.0f}, {920.0f, 1320.0f});
   Panel(card, look.accent, 48.0f, true);
 
-  Badge("adBadge", card, {0, 1}, {44.0f, -44.0f}, 62.0f, 110.0f, SdkText("ad.badge"), 36.0f, kBadge, kInk);
+  Badge("adBadge", card, {0, 1}, {44.0f, -44.0f}, 62.0f, 110.0f, SdkText("ad.badge"), 36.0f, kBadge, kAdInk);
 
   GameObject* network = Box("networkText", card, {1, 1}, {1, 1}, {-44.0f, -44.0f}, {480.0f, 62.0f}, {1, 1});
   Label(network, look.networkName, 32.0f, kSoftWhite, TextAnchor::MiddleRight);
@@ -86,7 +86,7 @@ FullscreenAdView* FullscreenAdView::Build(const FullscreenAdLook& look) {
 
   if (look.skippable) {
     view->skipButton = PillButton("skipButton", root, {0.5f, 0.0f}, {0.0f, 110.0f}, {360.0f, 112.0f}, SdkText("ad.skip"),
-                                  Color(1.0f, 1.0f, 1.0f, 0.92f), kInk);
+                                  Color(1.0f, 1.0f, 1.0f, 0.92f), kAdInk);
     view->skipButton->onClick.Add([view] {
       if (!view->IsClosed()) Fire(view->onSkip);
     });

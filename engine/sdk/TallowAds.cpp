@@ -15,16 +15,16 @@ namespace {
 
 constexpr Color kTallowPlum{0.40f, 0.22f, 0.62f, 1.0f};
 
-struct State {
+struct TallowAdsState {
   bool initialized = false;
   bool testMode = false;
   std::map<std::string, bool> loaded;  // by placement
   Ref<FullscreenAdView> showing;
 };
 
-State& Current() {
-  static State state;
-  static const bool hooked = (ProcessState::Register([] { state = State{}; }), true);
+TallowAdsState& CurrentTallowAds() {
+  static TallowAdsState state;
+  static const bool hooked = (ProcessState::Register([] { state = TallowAdsState{}; }), true);
   (void)hooked;
   return state;
 }
@@ -80,22 +80,22 @@ void Complete(const std::weak_ptr<ITallowShowListener>& listener, const std::str
 
 }  // namespace
 
-bool TallowAds::IsInitialized() { return Current().initialized; }
-bool TallowAds::IsTestMode() { return Current().testMode; }
+bool TallowAds::IsInitialized() { return CurrentTallowAds().initialized; }
+bool TallowAds::IsTestMode() { return CurrentTallowAds().testMode; }
 
 void TallowAds::Initialize(const std::string& gameId, bool testMode,
                            std::weak_ptr<ITallowInitializationListener> listener) {
   SimulatorRecord::Main().Add("tallow", "initialize", gameId + (testMode ? " test" : ""));
   TallowConfig config = CurrentSimulatorConfig().networkB;
-  Current();
+  CurrentTallowAds();
   Answer(config.initLatency, listener, [gameId, testMode, error = config.initError](ITallowInitializationListener& l) {
     if (error) {
       l.OnInitializationFailed(TallowInitializationError::InternalError, *error);
     } else if (gameId.empty()) {
       l.OnInitializationFailed(TallowInitializationError::InvalidArgument, "Game ID must not be empty");
     } else {
-      Current().initialized = true;
-      Current().testMode = testMode;
+      CurrentTallowAds().initialized = true;
+      CurrentTallowAds().testMode = testMode;
       l.OnInitializationComplete();
     }
   });
@@ -106,7 +106,7 @@ void TallowAds::Load(const std::string& placementId, std::weak_ptr<ITallowLoadLi
   Placement placement = PlacementOf(placementId);
   std::optional<TallowLoadError> failure;
   FormatConfig config = ConfigOf(placement);
-  if (!Current().initialized) {
+  if (!CurrentTallowAds().initialized) {
     failure = TallowLoadError::InitializeFailed;
   } else if (placement == Placement::Unknown) {
     failure = TallowLoadError::InvalidArgument;
@@ -118,7 +118,7 @@ void TallowAds::Load(const std::string& placementId, std::weak_ptr<ITallowLoadLi
                      ? 0.0
                      : config.loadLatency;
   Answer(delay, listener, [placementId, failure](ITallowLoadListener& l) {
-    Current().loaded[placementId] = !failure;
+    CurrentTallowAds().loaded[placementId] = !failure;
     if (failure) l.OnTallowAdsFailedToLoad(placementId, *failure, LoadErrorMessage(*failure, placementId));
     else l.OnTallowAdsAdLoaded(placementId);
   });
@@ -126,7 +126,7 @@ void TallowAds::Load(const std::string& placementId, std::weak_ptr<ITallowLoadLi
 
 void TallowAds::Show(const std::string& placementId, std::weak_ptr<ITallowShowListener> listener) {
   SimulatorRecord::Main().Add("tallow", "show", placementId);
-  State& state = Current();
+  TallowAdsState& state = CurrentTallowAds();
   Placement placement = PlacementOf(placementId);
   FormatConfig config = ConfigOf(placement);
   if (!state.initialized) return FailShow(listener, placementId, TallowShowError::NotInitialized, "Tallow Ads is not initialized");
@@ -157,7 +157,7 @@ void TallowAds::Show(const std::string& placementId, std::weak_ptr<ITallowShowLi
   Ref<FullscreenAdView> ref(view);
   auto finish = [ref, listener, placementId](TallowShowCompletionState completion) {
     if (auto* v = ref.Get()) v->Close();
-    Current().showing = nullptr;
+    CurrentTallowAds().showing = nullptr;
     Complete(listener, placementId, completion);
   };
   view->onClose = [ref, finish] {

@@ -13,7 +13,7 @@
 namespace engine::sdk {
 namespace {
 
-struct State {
+struct BannerState {
   TallowBannerPosition position = TallowBannerPosition::TopCenter;
   bool loaded = false;
   bool visible = false;
@@ -21,9 +21,9 @@ struct State {
   Ref<GameObject> object;
 };
 
-State& Current() {
-  static State state;
-  static const bool hooked = (ProcessState::Register([] { state = State{}; }), true);
+BannerState& CurrentBanners() {
+  static BannerState state;
+  static const bool hooked = (ProcessState::Register([] { state = BannerState{}; }), true);
   (void)hooked;
   return state;
 }
@@ -42,7 +42,7 @@ Vec2 AnchorOf(TallowBannerPosition position) {
 }
 
 void Apply() {
-  State& state = Current();
+  BannerState& state = CurrentBanners();
   GameObject* object = state.object.Get();
   if (object && object->IsDestroyed()) object = nullptr;
   if (!state.loaded || !state.visible) {
@@ -59,7 +59,7 @@ void Apply() {
 }
 
 void Answer(const std::string& placementId, const TallowBannerLoadOptions& options, uint64_t generation) {
-  State& state = Current();
+  BannerState& state = CurrentBanners();
   if (generation != state.generation) return;
   FormatConfig config = CurrentSimulatorConfig().networkB.banner;
   if (placementId != TallowBanner::kBannerPlacement) {
@@ -84,13 +84,13 @@ void Answer(const std::string& placementId, const TallowBannerLoadOptions& optio
 
 void TallowBanner::SetPosition(TallowBannerPosition position) {
   SimulatorRecord::Main().Add("tallow", "bannerPosition", ToString(position));
-  Current().position = position;
+  CurrentBanners().position = position;
   Apply();
 }
 
 void TallowBanner::Load(const std::string& placementId, const TallowBannerLoadOptions& options) {
   SimulatorRecord::Main().Add("tallow", "load", placementId);
-  State& state = Current();
+  BannerState& state = CurrentBanners();
   uint64_t generation = ++state.generation;
   if (!TallowAds::IsInitialized()) {
     SdkThread::OnMainThread(0.0, [options] {
@@ -104,13 +104,13 @@ void TallowBanner::Load(const std::string& placementId, const TallowBannerLoadOp
 
 void TallowBanner::Show(const std::string& placementId) {
   SimulatorRecord::Main().Add("tallow", "bannerShow", placementId);
-  Current().visible = true;
+  CurrentBanners().visible = true;
   Apply();
 }
 
 void TallowBanner::Hide(bool destroy) {
   SimulatorRecord::Main().Add("tallow", "bannerHide", destroy ? "destroy" : "");
-  State& state = Current();
+  BannerState& state = CurrentBanners();
   state.visible = false;
   if (destroy) {
     state.loaded = false;
@@ -119,8 +119,8 @@ void TallowBanner::Hide(bool destroy) {
   Apply();
 }
 
-TallowBannerPosition TallowBanner::Position() { return Current().position; }
-bool TallowBanner::IsLoaded() { return Current().loaded; }
+TallowBannerPosition TallowBanner::Position() { return CurrentBanners().position; }
+bool TallowBanner::IsLoaded() { return CurrentBanners().loaded; }
 float TallowBanner::HeightInPixels() { return BannerHeightInPixels(); }
 
 }  // namespace engine::sdk

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "e2e/AppRun.h"
+#include "support/TempFiles.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -32,11 +33,6 @@ class AdsEndToEnd : public ::testing::Test {
 
   fs::path base;
 };
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 // The banners on screen in a `tree Host` answer.
 std::vector<json> ActiveBanners(const json& host) {
@@ -130,7 +126,7 @@ TEST_F(AdsEndToEnd, AConsentErrorStillStartsTheAdsAndIsReported) {
     EXPECT_EQ(ActiveBanners(answers.To("tree Host")["tree"]).size(), 1u);
     EXPECT_NE(answers.To("log")["lines"].dump().find(json({{"level", "error"}, {"text", c.message}}).dump()), std::string::npos)
         << answers.To("log").dump();
-    std::string reports = ReadAll(dataDir / "analytics" / "reports.jsonl");
+    std::string reports = testsupport::ReadFile(dataDir / "analytics" / "reports.jsonl");
     ASSERT_FALSE(reports.empty());
     json report = json::parse(reports.substr(0, reports.find('\n')));
     EXPECT_EQ(report["kind"], c.kind);

@@ -4,15 +4,11 @@
 #include <iterator>
 
 #include "e2e/AppRun.h"
+#include "support/TempFiles.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 struct RoadCase {
   const char* name;
@@ -76,7 +72,7 @@ TEST(RoadEndToEnd, InstallsTheSecondAddonThroughEitherGateAndHandsItToTheGame) {
     const auto host = answers.To("host");
     ASSERT_EQ(host["opened"].size(), 1u);
     EXPECT_EQ(host["opened"][0], copy.string());
-    EXPECT_EQ(ReadAll(copy), ReadAll(fs::path(ADDONCRATE_ASSETS) / "addons" / "2" / "Vellmoor_BKV.mcworld"));
+    EXPECT_EQ(testsupport::ReadFile(copy), testsupport::ReadFile(fs::path(ADDONCRATE_ASSETS) / "addons" / "2" / "Vellmoor_BKV.mcworld"));
   }
   // The game received each copy as its one argument.
   std::ifstream in(opened);

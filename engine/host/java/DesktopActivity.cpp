@@ -18,13 +18,13 @@ namespace {
 constexpr const char* kSendAction = "android.intent.action.SEND";
 constexpr const char* kTextExtra = "android.intent.extra.TEXT";
 
-struct Settings {
+struct ActivitySettings {
   std::mutex mutex;
   DesktopActivity::ShareNotice notice;
 };
 
-Settings& CurrentSettings() {
-  static Settings settings;
+ActivitySettings& CurrentActivitySettings() {
+  static ActivitySettings settings;
   return settings;
 }
 
@@ -35,7 +35,7 @@ void ShareText(const std::string& text) {
   }
   DesktopActivity::ShareNotice notice;
   {
-    auto& settings = CurrentSettings();
+    auto& settings = CurrentActivitySettings();
     std::lock_guard lock(settings.mutex);
     notice = settings.notice;
   }
@@ -74,13 +74,13 @@ JavaValue DesktopActivity::GetStatic(const std::string& field) {
 }
 
 void DesktopActivity::SetShareNotice(ShareNotice notice) {
-  auto& settings = CurrentSettings();
+  auto& settings = CurrentActivitySettings();
   std::lock_guard lock(settings.mutex);
   settings.notice = std::move(notice);
 }
 
 DesktopActivity::ShareNotice DesktopActivity::GetShareNotice() {
-  auto& settings = CurrentSettings();
+  auto& settings = CurrentActivitySettings();
   std::lock_guard lock(settings.mutex);
   return settings.notice;
 }

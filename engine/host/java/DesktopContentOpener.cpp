@@ -16,14 +16,14 @@ constexpr const char* kActivityNotFound = "android.content.ActivityNotFoundExcep
 // xdg-open's status for "no application found to open the file with".
 constexpr int kNothingToOpenWith = 3;
 
-struct Settings {
+struct OpenerSettings {
   std::mutex mutex;
   std::string command = kDefaultCommand;
   std::chrono::milliseconds waitLimit = DesktopContentOpener::kDefaultWaitLimit;
 };
 
-Settings& CurrentSettings() {
-  static Settings settings;
+OpenerSettings& CurrentOpenerSettings() {
+  static OpenerSettings settings;
   return settings;
 }
 
@@ -38,31 +38,31 @@ std::string AsOpenerArgument(const std::string& path) {
 DesktopContentOpener::DesktopContentOpener() : JavaClassBinding(kClassName) {}
 
 void DesktopContentOpener::SetCommand(std::string command) {
-  auto& settings = CurrentSettings();
+  auto& settings = CurrentOpenerSettings();
   std::lock_guard lock(settings.mutex);
   settings.command = command.empty() ? kDefaultCommand : std::move(command);
 }
 
 std::string DesktopContentOpener::Command() {
-  auto& settings = CurrentSettings();
+  auto& settings = CurrentOpenerSettings();
   std::lock_guard lock(settings.mutex);
   return settings.command;
 }
 
 void DesktopContentOpener::SetWaitLimit(std::chrono::milliseconds limit) {
-  auto& settings = CurrentSettings();
+  auto& settings = CurrentOpenerSettings();
   std::lock_guard lock(settings.mutex);
   settings.waitLimit = limit;
 }
 
 std::chrono::milliseconds DesktopContentOpener::WaitLimit() {
-  auto& settings = CurrentSettings();
+  auto& settings = CurrentOpenerSettings();
   std::lock_guard lock(settings.mutex);
   return settings.waitLimit;
 }
 
 void DesktopContentOpener::ResetSettings() {
-  auto& settings = CurrentSettings();
+  auto& settings = CurrentOpenerSettings();
   std::lock_guard lock(settings.mutex);
   settings.command = kDefaultCommand;
   settings.waitLimit = kDefaultWaitLimit;
@@ -77,7 +77,7 @@ JavaValue DesktopContentOpener::CallStatic(const std::string& method, const Java
   std::string command;
   std::chrono::milliseconds waitLimit;
   {
-    auto& settings = CurrentSettings();
+    auto& settings = CurrentOpenerSettings();
     std::lock_guard lock(settings.mutex);
     command = settings.command;
     waitLimit = settings.waitLimit;

@@ -9,13 +9,13 @@
 namespace engine::java {
 namespace {
 
-struct Settings {
+struct MessageBoxSettings {
   std::mutex mutex;
   DesktopMessageBox::Presenter presenter;
 };
 
-Settings& CurrentSettings() {
-  static Settings settings;
+MessageBoxSettings& CurrentMessageBoxSettings() {
+  static MessageBoxSettings settings;
   return settings;
 }
 
@@ -30,7 +30,7 @@ class MessageBoxObject final : public JavaObject {
     HostRecord::Main().AddMessageBox(message);
     DesktopMessageBox::Presenter presenter;
     {
-      auto& settings = CurrentSettings();
+      auto& settings = CurrentMessageBoxSettings();
       std::lock_guard lock(settings.mutex);
       presenter = settings.presenter;
     }
@@ -50,13 +50,13 @@ JavaObjectPtr DesktopMessageBox::New(const JavaArgs& args) {
 }
 
 void DesktopMessageBox::SetPresenter(Presenter presenter) {
-  auto& settings = CurrentSettings();
+  auto& settings = CurrentMessageBoxSettings();
   std::lock_guard lock(settings.mutex);
   settings.presenter = std::move(presenter);
 }
 
 DesktopMessageBox::Presenter DesktopMessageBox::GetPresenter() {
-  auto& settings = CurrentSettings();
+  auto& settings = CurrentMessageBoxSettings();
   std::lock_guard lock(settings.mutex);
   return settings.presenter;
 }

@@ -15,13 +15,13 @@ std::string OpenWithSystem(const std::string& url) {
   return SDL_GetError();
 }
 
-struct Settings {
+struct UrlSettings {
   std::mutex mutex;
   UrlOpener::Launcher launcher = OpenWithSystem;
 };
 
-Settings& CurrentSettings() {
-  static Settings settings;
+UrlSettings& CurrentUrlSettings() {
+  static UrlSettings settings;
   return settings;
 }
 
@@ -31,7 +31,7 @@ void UrlOpener::Open(const std::string& url) {
   HostRecord::Main().AddUrl(url);
   Launcher launcher;
   {
-    auto& settings = CurrentSettings();
+    auto& settings = CurrentUrlSettings();
     std::lock_guard lock(settings.mutex);
     launcher = settings.launcher;
   }
@@ -40,13 +40,13 @@ void UrlOpener::Open(const std::string& url) {
 }
 
 void UrlOpener::SetLauncher(Launcher launcher) {
-  auto& settings = CurrentSettings();
+  auto& settings = CurrentUrlSettings();
   std::lock_guard lock(settings.mutex);
   settings.launcher = std::move(launcher);
 }
 
 UrlOpener::Launcher UrlOpener::GetLauncher() {
-  auto& settings = CurrentSettings();
+  auto& settings = CurrentUrlSettings();
   std::lock_guard lock(settings.mutex);
   return settings.launcher;
 }

@@ -4,7 +4,6 @@
 #include "support/TempFiles.h"
 
 namespace fs = std::filesystem;
-using testsupport::TempDir;
 using testsupport::WriteFile;
 
 TEST(TemporaryCopies, OnlyTheShapeOfOurOwnNamesCounts) {
@@ -22,7 +21,7 @@ TEST(TemporaryCopies, OnlyTheShapeOfOurOwnNamesCounts) {
 }
 
 TEST(TemporaryCopies, RemovesLeftoversAtEveryDepthAndNothingElse) {
-  TempDir dir;
+  testsupport::TempDir dir;
   auto root = dir.Path() / "FillData";
   WriteFile(root / "addons" / "1" / "x1q3n82q.9s5.temp", "half");
   WriteFile(root / "addons" / "1" / "abcdefgh.ijk.temp", "half");

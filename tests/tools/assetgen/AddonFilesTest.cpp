@@ -43,7 +43,7 @@ void ExpectPackHeader(const nlohmann::json& manifest) {
   EXPECT_EQ(h["min_engine_version"], nlohmann::json({1, 20, 0}));
 }
 
-uint32_t Le32(const std::vector<uint8_t>& b, size_t at) {
+uint32_t ReadLe32(const std::vector<uint8_t>& b, size_t at) {
   return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
 }
 
@@ -122,8 +122,8 @@ TEST(AddonFiles, McworldHoldsLevelDatNameAndIcon) {
 
   const std::vector<uint8_t>& dat = zip.Files().at("level.dat");
   ASSERT_GE(dat.size(), 8u);
-  EXPECT_EQ(Le32(dat, 0), 10u);
-  EXPECT_EQ(Le32(dat, 4), dat.size() - 8);
+  EXPECT_EQ(ReadLe32(dat, 0), 10u);
+  EXPECT_EQ(ReadLe32(dat, 4), dat.size() - 8);
   std::map<std::string, std::string> fields;
   size_t at = 8;
   ASSERT_TRUE(ReadNbtCompound(dat, at, fields) && at == dat.size()) << "level.dat is not one well-formed NBT compound";

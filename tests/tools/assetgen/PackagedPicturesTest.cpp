@@ -12,7 +12,7 @@
 
 namespace {
 
-const std::string kAssets = ADDONCRATE_ASSETS;
+const std::string kAssetsDir = ADDONCRATE_ASSETS;
 const std::string kFilling = "Assets/\xD0\x9D\xD0\xB0\xD0\xBF\xD0\xBE\xD0\xBB\xD0\xBD\xD0\xB5\xD0\xBD\xD0\xB8\xD0\xB5/";  // Наполнение
 const std::string kScreens = "\xD0\xA1\xD0\x9A\xD0\xA0/";                                                        // СКР
 
@@ -50,7 +50,7 @@ struct Decoded {
 };
 
 void Load(const std::string& key, Decoded& d) {
-  std::vector<uint8_t> bytes = ReadFileBytes(kAssets + "/" + key);
+  std::vector<uint8_t> bytes = ReadFileBytes(kAssetsDir + "/" + key);
   ASSERT_FALSE(bytes.empty()) << "missing " << key;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   d.png = IMG_isPNG(rw) != 0;
@@ -127,7 +127,7 @@ TEST(PackagedAssets, ButtonSoundsAre16BitMonoWaves) {
     SDL_AudioSpec audio;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    ASSERT_NE(SDL_LoadWAV((kAssets + "/" + clip).c_str(), &audio, &buffer, &length), nullptr) << SDL_GetError();
+    ASSERT_NE(SDL_LoadWAV((kAssetsDir + "/" + clip).c_str(), &audio, &buffer, &length), nullptr) << SDL_GetError();
     EXPECT_EQ(audio.freq, 44100);
     EXPECT_EQ(audio.channels, 1);
     EXPECT_EQ(audio.format, AUDIO_S16LSB);
@@ -139,11 +139,11 @@ TEST(PackagedAssets, ButtonSoundsAre16BitMonoWaves) {
 TEST(PackagedAssets, FontsAndContentAreCopied) {
   namespace fs = std::filesystem;
   for (const char* font : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"}) {
-    fs::path copy = fs::path(kAssets) / "Fonts" / font;
+    fs::path copy = fs::path(kAssetsDir) / "Fonts" / font;
     ASSERT_TRUE(fs::is_regular_file(copy)) << copy;
     EXPECT_EQ(fs::file_size(copy), fs::file_size(fs::path("/usr/share/fonts/truetype/dejavu") / font));
   }
-  const fs::path source = fs::path(ADDONCRATE_SOURCE) / "content", copy = fs::path(kAssets) / "content";
+  const fs::path source = fs::path(ADDONCRATE_SOURCE) / "content", copy = fs::path(kAssetsDir) / "content";
   ASSERT_TRUE(fs::is_directory(copy));
   if (!fs::is_directory(source)) return;
   for (const auto& entry : fs::recursive_directory_iterator(source)) {
