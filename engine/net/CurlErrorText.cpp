@@ -1,5 +1,6 @@
 #include "engine/net/CurlErrorText.h"
 
+#include "engine/net/CurlLibrary.h"
 #include "engine/net/WebRequestErrors.h"
 
 namespace engine::net {
@@ -45,7 +46,8 @@ std::string CurlErrorText(CURLcode code) {
     case CURLE_ABORTED_BY_CALLBACK:
       return std::string(errors::kAborted);
     default:
-      return curl_easy_strerror(code);
+      return CurlLibrary::Get().easy_strerror ? CurlLibrary::Get().easy_strerror(code)
+                                              : "curl error " + std::to_string(code);
   }
 }
 

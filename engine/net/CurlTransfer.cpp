@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/net/CurlErrorText.h"
+#include "engine/net/CurlLibrary.h"
 #include "engine/net/WebRequestErrors.h"
 
 namespace engine::net {
@@ -17,22 +18,22 @@ constexpr long kMaxRedirects = 32;
 CurlTransfer::CurlTransfer(std::shared_ptr<RequestState> state)
     : _state(std::move(state)),
       _sink(_state->Config().target, _state->Config().filePath, _state->Config().removeFileOnAbort) {
-  _handle = curl_easy_init();
+  _handle = CurlLibrary::Get().easy_init();
   if (_handle == nullptr || !Configure()) {
     _state->Finish(0, "Cannot start the request");
-    if (_handle != nullptr) curl_easy_cleanup(_handle);
+    if (_handle != nullptr) CurlLibrary::Get().easy_cleanup(_handle);
     _handle = nullptr;
   }
 }
 
 CurlTransfer::~CurlTransfer() {
-  if (_handle != nullptr) curl_easy_cleanup(_handle);
+  if (_handle != nullptr) CurlLibrary::Get().easy_cleanup(_handle);
 }
 
 bool CurlTransfer::Configure() {
   const RequestConfig& config = _state->Config();
   bool ok = true;
-  auto set = [&](CURLoption option, auto value) { ok = ok && curl_easy_setopt(_handle, option, value) == CURLE_OK; };
+  auto set = [&](CURLoption option, auto value) { ok = ok && CurlLibrary::Get().easy_setopt(_handle, option, value) == CURLE_OK; };
   set(CURLOPT_URL, config.url.c_str());
   set(CURLOPT_PRIVATE, static_cast<void*>(this));
   set(CURLOPT_NOSIGNAL, 1L);
@@ -73,7 +74,7 @@ size_t CurlTransfer::OnHeader(char* data, size_t size, size_t count, void* self)
   } else if (line.empty()) {
     // End of a response's headers: its length, when announced, is now known.
     curl_off_t length = -1;
-    if (curl_easy_getinfo(transfer->_handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK) {
+    if (CurlLibrary::Get().easy_getinfo(transfer->_handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK) {
       transfer->_state->SetExpectedSize(length);
       transfer->_sink.ReserveMemory(length);
     }
@@ -83,7 +84,7 @@ size_t CurlTransfer::OnHeader(char* data, size_t size, size_t count, void* self)
 
 void CurlTransfer::Complete(CURLcode result) {
   long code = 0;
-  curl_easy_getinfo(_handle, CURLINFO_RESPONSE_CODE, &code);
+  CurlLibrary::Get().easy_getinfo(_handle, CURLINFO_RESPONSE_CODE, &code);
   if (result == CURLE_OK) {
     if (!_sink.Finish()) {
       _state->Finish(0, _sink.Error());

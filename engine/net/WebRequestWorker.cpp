@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/net/CurlLibrary.h"
 #include "engine/net/CurlTransfer.h"
 #include "engine/net/FileAddress.h"
 #include "engine/net/FileTransfer.h"
@@ -32,7 +33,7 @@ WebRequestWorker& WebRequestWorker::Main() {
 
 void WebRequestWorker::Shutdown() { Main().Stop(); }
 
-WebRequestWorker::WebRequestWorker() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+WebRequestWorker::WebRequestWorker() = default;
 
 void WebRequestWorker::Submit(std::shared_ptr<RequestState> state) {
   std::lock_guard lock(_mutex);
@@ -41,22 +42,23 @@ void WebRequestWorker::Submit(std::shared_ptr<RequestState> state) {
     return;
   }
   if (_phase == Phase::Idle) {
-    _multi = curl_multi_init();
-    if (_multi == nullptr) {
-      state->Finish(0, "Cannot start the request");
-      return;
-    }
     _phase = Phase::Running;
     _thread = std::thread([this] { Run(); });
   }
   if (FileAddress::ToPath(state->Config().url)) _localCopies.push_back(state);
   _incoming.push_back(std::move(state));
-  curl_multi_wakeup(_multi);
+  WakeLocked();
 }
 
 void WebRequestWorker::Wake() {
   std::lock_guard lock(_mutex);
-  if (_multi != nullptr) curl_multi_wakeup(_multi);
+  WakeLocked();
+}
+
+void WebRequestWorker::WakeLocked() {
+  // Until the thread has curl's multi handle, or without curl, it waits on the condition.
+  if (_multi != nullptr) CurlLibrary::Get().multi_wakeup(_multi);
+  _wake.notify_all();
 }
 
 void WebRequestWorker::Stop() {
@@ -65,11 +67,11 @@ void WebRequestWorker::Stop() {
     std::lock_guard lock(_mutex);
     if (_phase != Phase::Running) return;
     _phase = Phase::Stopping;
-    curl_multi_wakeup(_multi);
+    WakeLocked();
   }
   _thread.join();
   std::lock_guard lock(_mutex);
-  curl_multi_cleanup(_multi);
+  if (_multi != nullptr) CurlLibrary::Get().multi_cleanup(_multi);
   _multi = nullptr;
   _phase = Phase::Idle;
 }
@@ -87,16 +89,21 @@ void WebRequestWorker::WaitForLocalCopies() {
 }
 
 void WebRequestWorker::Run() {
-  CURLM* multi = nullptr;
+  // libcurl is opened here, on this thread, the first time a request comes. Without it, local
+  // copies still run and web requests fail with the reason.
+  std::string unavailable;
+  const CurlLibrary* curl = CurlLibrary::Load(unavailable);
+  CURLM* multi = curl ? curl->multi_init() : nullptr;
+  if (curl && !multi) unavailable = "curl_multi_init failed";
   {
     std::lock_guard lock(_mutex);
-    multi = _multi;
+    _multi = multi;
   }
   std::vector<std::unique_ptr<CurlTransfer>> web;
   std::vector<std::unique_ptr<FileTransfer>> files;
 
   auto abortWeb = [&](std::unique_ptr<CurlTransfer>& transfer) {
-    curl_multi_remove_handle(multi, transfer->Handle());
+    curl->multi_remove_handle(multi, transfer->Handle());
     transfer->Abort();
     transfer.reset();
   };
@@ -115,10 +122,12 @@ void WebRequestWorker::Run() {
         FinishAborted(*state);
       } else if (auto path = FileAddress::ToPath(state->Config().url)) {
         files.push_back(std::make_unique<FileTransfer>(state, std::move(*path)));
+      } else if (!multi) {
+        state->Finish(0, "Cannot start the request: " + unavailable);
       } else {
         auto transfer = std::make_unique<CurlTransfer>(state);
         if (transfer->Handle() == nullptr) continue;  // already finished with its error
-        if (curl_multi_add_handle(multi, transfer->Handle()) != CURLM_OK) {
+        if (curl->multi_add_handle(multi, transfer->Handle()) != CURLM_OK) {
           state->Finish(0, "Cannot start the request");
           continue;
         }
@@ -139,14 +148,13 @@ void WebRequestWorker::Run() {
     std::erase(files, nullptr);
     if (stopping) break;
 
-    int running = 0;
-    curl_multi_perform(multi, &running);
-    int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+    int running = 0, queued = 0;
+    if (multi) curl->multi_perform(multi, &running);
+    while (CURLMsg* message = multi ? curl->multi_info_read(multi, &queued) : nullptr) {
       if (message->msg != CURLMSG_DONE) continue;
       CURL* handle = message->easy_handle;
       CURLcode result = message->data.result;
-      curl_multi_remove_handle(multi, handle);
+      curl->multi_remove_handle(multi, handle);
       for (auto& transfer : web) {
         if (transfer && transfer->Handle() == handle) {
           transfer->Complete(result);
@@ -163,7 +171,7 @@ void WebRequestWorker::Run() {
       if (!transfer) continue;
       auto deadline = transfer->StallDeadline();
       if (deadline <= now) {
-        curl_multi_remove_handle(multi, transfer->Handle());
+        curl->multi_remove_handle(multi, transfer->Handle());
         transfer->Complete(CURLE_OPERATION_TIMEDOUT);
         transfer.reset();
       } else {
@@ -180,7 +188,13 @@ void WebRequestWorker::Run() {
     // Local copies keep the thread busy; otherwise sleep until curl or a caller needs it.
     if (files.empty()) {
       auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(nextDeadline - now).count() + 1;
-      curl_multi_poll(multi, nullptr, 0, static_cast<int>(wait), nullptr);
+      if (multi) {
+        curl->multi_poll(multi, nullptr, 0, static_cast<int>(wait), nullptr);
+      } else {
+        std::unique_lock lock(_mutex);
+        _wake.wait_for(lock, std::chrono::milliseconds(wait),
+                       [&] { return !_incoming.empty() || _phase == Phase::Stopping; });
+      }
     }
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <curl/curl.h>
 
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -12,7 +13,8 @@ namespace engine::net {
 
 // The one thread that transfers every web request: curl's multi interface for http(s), chunked
 // copies for local files. Started by the first request; stopped at process exit or by Shutdown,
-// which aborts whatever is still running. A request sent after Shutdown starts it again.
+// which aborts whatever is still running. A request sent after Shutdown starts it again. libcurl
+// is loaded by the thread when it first starts.
 class WebRequestWorker {
  public:
   static WebRequestWorker& Main();
@@ -32,11 +34,13 @@ class WebRequestWorker {
   WebRequestWorker();
   void Stop();
   void Run();
+  void WakeLocked();  // with _mutex held
 
   std::mutex _stopMutex;  // serialises Stop
   std::mutex _mutex;      // guards everything below
   Phase _phase = Phase::Idle;
-  CURLM* _multi = nullptr;
+  CURLM* _multi = nullptr;  // made by the thread once libcurl is loaded
+  std::condition_variable _wake;
   std::thread _thread;
   std::vector<std::shared_ptr<RequestState>> _incoming;
   std::vector<std::weak_ptr<RequestState>> _localCopies;  // not yet known to be finished

@@ -1,4 +1,5 @@
 #include "engine/net/CurlErrorText.h"
+#include "engine/net/CurlLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -28,12 +29,15 @@ TEST(CurlErrorText, MapsCurlFailuresOntoTheClassifiedTexts) {
       {CURLE_OPERATION_TIMEDOUT, errors::kTimeout},
       {CURLE_ABORTED_BY_CALLBACK, errors::kAborted},
   };
-  for (const Case& c : cases) EXPECT_EQ(CurlErrorText(c.code), c.text) << curl_easy_strerror(c.code);
+  for (const Case& c : cases) EXPECT_EQ(CurlErrorText(c.code), c.text) << c.code;
 }
 
 TEST(CurlErrorText, KeepsCurlsOwnTextForUnclassifiedFailures) {
-  EXPECT_EQ(CurlErrorText(CURLE_TOO_MANY_REDIRECTS), curl_easy_strerror(CURLE_TOO_MANY_REDIRECTS));
-  EXPECT_EQ(CurlErrorText(CURLE_UNSUPPORTED_PROTOCOL), curl_easy_strerror(CURLE_UNSUPPORTED_PROTOCOL));
+  std::string error;
+  const CurlLibrary* curl = CurlLibrary::Load(error);
+  ASSERT_NE(curl, nullptr) << error;
+  EXPECT_EQ(CurlErrorText(CURLE_TOO_MANY_REDIRECTS), curl->easy_strerror(CURLE_TOO_MANY_REDIRECTS));
+  EXPECT_EQ(CurlErrorText(CURLE_UNSUPPORTED_PROTOCOL), curl->easy_strerror(CURLE_UNSUPPORTED_PROTOCOL));
 }
 
 }  // namespace
