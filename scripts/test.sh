@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up everything and runs every test: the layering check, a normal build with warnings as
-# errors, then an AddressSanitizer + UndefinedBehaviorSanitizer build, each through CTest; then the
+# Sets up everything and runs every test: the layering check, the release build of the app with
+# warnings as errors, then the tests in an AddressSanitizer + UndefinedBehaviorSanitizer build
+# (warnings as errors too) through CTest; then the
 # packaged add-on files through the game maker's validator and an independent world reader; then
 # the areas with threads of their own (web requests, decoding, the ad SDK stand-ins, file delivery,
 # the sound device opened on a worker) under ThreadSanitizer, and one install of the whole app
@@ -16,7 +17,6 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export XDG_STATE_HOME="$PWD/build-ci/test-state"
 scripts/setup.sh ci asan
 python3 scripts/check_layers.py
-ctest --preset ci
 ctest --preset asan
 scripts/check_content.sh build-ci/assets
 

@@ -28,7 +28,8 @@ if(NOT EXISTS "${tool_dir}/build.ninja")
     set(launcher_args -DCMAKE_CXX_COMPILER_LAUNCHER=${LAUNCHER} -DCMAKE_C_COMPILER_LAUNCHER=${LAUNCHER})
   endif()
   run_or_fail("Configuring the asset generator"
-    ${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${tool_dir}" -G Ninja -DCMAKE_BUILD_TYPE=Release ${launcher_args})
+    ${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${tool_dir}" -G Ninja -DCMAKE_BUILD_TYPE=Release
+      -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 ${launcher_args})
 endif()
 run_or_fail("Building the asset generator" ${CMAKE_COMMAND} --build "${tool_dir}")
 set(tool "${tool_dir}/assetgen")

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/MixerLibrary.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -32,32 +33,38 @@ int MixVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1
 }  // namespace
 
 std::unique_ptr<MixerAudioOutput> MixerAudioOutput::Open() {
+  std::string error;
+  const MixerLibrary* mixer = MixerLibrary::Load(error);
+  if (!mixer) {
+    Log::Warning("No sound mixer, sounds are only recorded: " + error);
+    return nullptr;
+  }
   SilenceAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Warning(std::string("No sound device, sounds are only recorded: ") + SDL_GetError());
     return nullptr;
   }
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  if (mixer->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     Log::Warning(std::string("Cannot open the sound device, sounds are only recorded: ") + Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
-  Mix_AllocateChannels(kChannels);
-  return std::unique_ptr<MixerAudioOutput>(new MixerAudioOutput());
+  mixer->AllocateChannels(kChannels);
+  return std::unique_ptr<MixerAudioOutput>(new MixerAudioOutput(*mixer));
 }
 
 MixerAudioOutput::~MixerAudioOutput() {
-  Mix_HaltChannel(-1);
+  _mixer.HaltChannel(-1);
   for (auto& [path, chunk] : _chunks)
-    if (chunk) Mix_FreeChunk(chunk);
-  Mix_CloseAudio();
+    if (chunk) _mixer.FreeChunk(chunk);
+  _mixer.CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Mix_Chunk* MixerAudioOutput::Chunk(const AudioClip& clip) {
   std::string key = clip.Path().string();
   if (auto it = _chunks.find(key); it != _chunks.end()) return it->second;
-  Mix_Chunk* chunk = Mix_LoadWAV(key.c_str());
+  Mix_Chunk* chunk = _mixer.LoadWAV_RW(SDL_RWFromFile(key.c_str(), "rb"), 1);
   if (!chunk) Log::Error("Cannot decode audio clip " + key + ": " + Mix_GetError());
   _chunks[key] = chunk;
   return chunk;
@@ -67,9 +74,9 @@ AudioOutput::Voice MixerAudioOutput::Play(const AudioClip& clip, float volume) {
   NotifyPlayed(clip, volume);
   Mix_Chunk* chunk = Chunk(clip);
   if (!chunk) return 0;
-  int channel = Mix_PlayChannel(-1, chunk, 0);
+  int channel = _mixer.PlayChannelTimed(-1, chunk, 0, -1);
   if (channel < 0) return 0;  // every channel busy: the sound is dropped, as on a phone
-  Mix_Volume(channel, MixVolume(volume));
+  _mixer.Volume(channel, MixVolume(volume));
   Voice voice = _next++;
   _channelVoice[channel] = voice;
   return voice;
@@ -77,16 +84,16 @@ AudioOutput::Voice MixerAudioOutput::Play(const AudioClip& clip, float volume) {
 
 int MixerAudioOutput::ChannelOf(Voice voice) const {
   for (auto& [channel, v] : _channelVoice)
-    if (v == voice) return Mix_Playing(channel) ? channel : -1;
+    if (v == voice) return _mixer.Playing(channel) ? channel : -1;
   return -1;
 }
 
 void MixerAudioOutput::Stop(Voice voice) {
-  if (int channel = ChannelOf(voice); channel >= 0) Mix_HaltChannel(channel);
+  if (int channel = ChannelOf(voice); channel >= 0) _mixer.HaltChannel(channel);
 }
 
 void MixerAudioOutput::SetVolume(Voice voice, float volume) {
-  if (int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, MixVolume(volume));
+  if (int channel = ChannelOf(voice); channel >= 0) _mixer.Volume(channel, MixVolume(volume));
 }
 
 }  // namespace engine

@@ -9,7 +9,9 @@ struct Mix_Chunk;
 
 namespace engine {
 
-// Plays clips on the sound device through SDL2_mixer. Decoded clips are kept by path for the run.
+struct MixerLibrary;
+
+// Plays clips on the sound device through SDL2_mixer (opened with the device). Decoded clips are kept by path for the run.
 // Observers hear of every play, as with the recorder.
 class MixerAudioOutput : public AudioOutput {
  public:
@@ -22,10 +24,11 @@ class MixerAudioOutput : public AudioOutput {
   void SetVolume(Voice voice, float volume) override;
 
  private:
-  MixerAudioOutput() = default;
+  explicit MixerAudioOutput(const MixerLibrary& mixer) : _mixer(mixer) {}
   Mix_Chunk* Chunk(const AudioClip& clip);
   int ChannelOf(Voice voice) const;
 
+  const MixerLibrary& _mixer;
   std::map<std::string, Mix_Chunk*> _chunks;  // null for files that failed to decode
   std::map<int, Voice> _channelVoice;           // which voice a channel is playing now
   Voice _next = 1;

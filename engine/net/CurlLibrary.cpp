@@ -58,3 +58,17 @@ const CurlLibrary* CurlLibrary::Load(std::string& error) {
 const CurlLibrary& CurlLibrary::Get() { return Library().functions; }
 
 }  // namespace engine::net
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ADDONCRATE_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ADDONCRATE_LEAK_CHECKED 1
+#endif
+#endif
+#ifdef ADDONCRATE_LEAK_CHECKED
+// OpenSSL, under libcurl, keeps a little global state (its configuration, error tables) until the
+// process ends; libcurl is opened on the transfer thread, and the leak check at exit finds that
+// state still held. It is not ours to free.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libcrypto.so\n"; }
+#endif

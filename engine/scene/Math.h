@@ -77,6 +77,8 @@ struct Color {
   constexpr bool operator==(const Color&) const = default;
 };
 
+constexpr float kPi = 3.14159265358979323846f;
+
 constexpr float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
 constexpr float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 constexpr float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }

@@ -8,7 +8,6 @@ namespace engine::ui {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979323846f;
 
 Vec2 UvAt(Rect rect, Rect uv, Vec2 p) {
   float tx = rect.width > 0 ? (p.x - rect.x) / rect.width : 0.0f;

@@ -7,7 +7,6 @@ namespace engine::ui {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979323846f;
 
 // Appends the contour of `rect` grown by `offset` (negative shrinks) with corner radius
 // radius + offset, as 4 * (segments + 1) points counter-clockwise from the bottom-left corner.

@@ -1,4 +1,5 @@
 #include "BedrockChunks.h"
+#include "LittleEndian.h"
 
 #include <algorithm>
 #include <map>
@@ -12,13 +13,6 @@ namespace {
 
 constexpr int kCells = 16 * 16 * 16;
 
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>((v >> (8 * i)) & 0xFF));
-}
-void Put16(std::vector<uint8_t>& out, uint16_t v) {
-  out.push_back(static_cast<uint8_t>(v & 0xFF));
-  out.push_back(static_cast<uint8_t>(v >> 8));
-}
 
 // The widths the game reads for palette indices.
 int BitsFor(size_t paletteSize) {

@@ -1,4 +1,5 @@
 #include "ZipWriter.h"
+#include "LittleEndian.h"
 
 #include <zlib.h>
 
@@ -14,13 +15,6 @@ constexpr uint16_t kDosTime = (12 << 11) | (0 << 5);                  // 12:00:0
 constexpr uint16_t kDosDate = ((2024 - 1980) << 9) | (6 << 5) | 1;   // 2024-06-01
 constexpr uint16_t kMadeByUnix = (3 << 8) | 20;
 
-void Put16(std::vector<uint8_t>& out, uint16_t v) {
-  out.push_back(static_cast<uint8_t>(v & 0xFF));
-  out.push_back(static_cast<uint8_t>(v >> 8));
-}
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>((v >> (8 * i)) & 0xFF));
-}
 void PutBytes(std::vector<uint8_t>& out, const std::string& s) { out.insert(out.end(), s.begin(), s.end()); }
 
 uint32_t Checked32(size_t v, const char* what) {
