@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace leveldb {
@@ -34,5 +35,15 @@ class BedrockWorldReader {
   static std::string ChunkKey(int32_t chunkX, int32_t chunkZ, uint8_t tag);
 
  private:
+  struct SubChunk {
+    std::vector<uint8_t> bytes;  // empty: no record, all air
+    size_t wordsAt = 0;
+    int bits = 0;
+    std::vector<GameBlock> palette;
+    std::string error;  // a "(bad ...)" name when the record does not decode
+  };
+  SubChunk Decode(int chunkX, int chunkY, int chunkZ) const;
+
   std::unique_ptr<leveldb::DB> _db;
+  mutable std::map<std::tuple<int, int, int>, SubChunk> _decoded;
 };
