@@ -4,8 +4,15 @@
 # world reader must load the world's chunks around the spawn. The pinned tools are installed
 # once into the build folder.
 #   scripts/check_content.sh [assets folder]   (default: build/assets)
+#   scripts/check_content.sh --install-only     only install the tools (the test command does it
+#                                               while it compiles)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+install_only=false
+if [ "${1:-}" = --install-only ]; then
+  install_only=true
+  shift
+fi
 assets=${1:-build/assets}
 tools=build/content-check
 packages=(@minecraft/creator-tools@0.18.0 bedrock-provider@3.1.0 leveldb-zlib@1.2.0 minecraft-data@3.119.0
@@ -17,6 +24,7 @@ if [ "$(cat "$tools/installed" 2>/dev/null)" != "${packages[*]}" ]; then
   npm install --prefix "$tools" --no-audit --no-fund --loglevel=error "${packages[@]}" >/dev/null
   echo "${packages[*]}" >"$tools/installed"
 fi
+$install_only && exit 0
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 status=0

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (only those missing), then configures and builds
-# the given presets (default: "default").
+# the given presets (default: "default"); with --packages-only it stops after the packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,7 +11,7 @@ packages=(build-essential cmake ninja-build pkg-config zlib1g-dev libpng-dev
   libleveldb-dev libsnappy-dev
   help2man dpkg-dev file desktop-file-utils appstream
   clang libclang-rt-14-dev  # clang and its libFuzzer runtime: the fuzz preset
-  xvfb)  # xvfb: only for scripts/measure_window.py
+  xvfb xdotool)  # only for scripts/measure_window.py and scripts/measure_frames.py
 
 missing=()
 for p in "${packages[@]}"; do
@@ -27,6 +27,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+[ "${1:-}" = --packages-only ] && exit 0
 presets=("$@")
 [ ${#presets[@]} -eq 0 ] && presets=(default)
 for preset in "${presets[@]}"; do

@@ -15,9 +15,18 @@ export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 # The app's log goes to the state folder; test runs keep theirs inside the build tree.
 export XDG_STATE_HOME="$PWD/build-ci/test-state"
-scripts/setup.sh ci asan
+scripts/setup.sh --packages-only
+# The content check's tools download while the builds compile.
+mkdir -p build
+scripts/check_content.sh --install-only >build/content-check-install.log 2>&1 &
+content_tools=$!
 python3 scripts/check_layers.py
+scripts/setup.sh ci asan
 ctest --preset asan
+if ! wait "$content_tools"; then
+  cat build/content-check-install.log
+  exit 1
+fi
 scripts/check_content.sh build-ci/assets
 
 threaded=(test_engine_net test_engine_content test_app_ads test_engine_sdk test_app_loading test_engine_host)
