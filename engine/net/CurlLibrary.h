@@ -5,7 +5,7 @@
 
 namespace engine::net {
 
-// libcurl's functions as the transfer thread uses them, from the library opened when the first
+// libcurl's functions as the transfer thread uses them, from the library opened when the first web
 // request starts (on the transfer thread, not the main one), not when the app starts: libcurl and
 // what it pulls in (TLS, Kerberos, LDAP, ...) cost tens of milliseconds before the first frame.
 struct CurlLibrary {

@@ -89,16 +89,22 @@ void WebRequestWorker::WaitForLocalCopies() {
 }
 
 void WebRequestWorker::Run() {
-  // libcurl is opened here, on this thread, the first time a request comes. Without it, local
-  // copies still run and web requests fail with the reason.
+  // libcurl is opened here, on this thread, when the first web request comes: local copies (every
+  // install) never need it. Without it, web requests fail with the reason.
+  const CurlLibrary* curl = nullptr;
+  CURLM* multi = nullptr;
   std::string unavailable;
-  const CurlLibrary* curl = CurlLibrary::Load(unavailable);
-  CURLM* multi = curl ? curl->multi_init() : nullptr;
-  if (curl && !multi) unavailable = "curl_multi_init failed";
-  {
+  bool curlTried = false;
+  auto haveCurl = [&] {
+    if (curlTried) return multi != nullptr;
+    curlTried = true;
+    curl = CurlLibrary::Load(unavailable);
+    multi = curl ? curl->multi_init() : nullptr;
+    if (curl && !multi) unavailable = "curl_multi_init failed";
     std::lock_guard lock(_mutex);
     _multi = multi;
-  }
+    return multi != nullptr;
+  };
   std::vector<std::unique_ptr<CurlTransfer>> web;
   std::vector<std::unique_ptr<FileTransfer>> files;
 
@@ -122,7 +128,7 @@ void WebRequestWorker::Run() {
         FinishAborted(*state);
       } else if (auto path = FileAddress::ToPath(state->Config().url)) {
         files.push_back(std::make_unique<FileTransfer>(state, std::move(*path)));
-      } else if (!multi) {
+      } else if (!haveCurl()) {
         state->Finish(0, "Cannot start the request: " + unavailable);
       } else {
         auto transfer = std::make_unique<CurlTransfer>(state);

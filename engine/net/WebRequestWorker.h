@@ -14,7 +14,7 @@ namespace engine::net {
 // The one thread that transfers every web request: curl's multi interface for http(s), chunked
 // copies for local files. Started by the first request; stopped at process exit or by Shutdown,
 // which aborts whatever is still running. A request sent after Shutdown starts it again. libcurl
-// is loaded by the thread when it first starts.
+// is loaded by the thread when the first web request comes.
 class WebRequestWorker {
  public:
   static WebRequestWorker& Main();

@@ -246,10 +246,15 @@ TEST_F(OpenAddonTest, ShareAndRateUsRaiseTheirBridgesErrorsWhichAreLoggedAndTheS
 
   TapNamed("shareButton");
   TapNamed("rateUsButton");
-  auto lines = log.Sink().Lines();
-  ASSERT_EQ(lines.size(), 2u);
-  for (const auto& line : lines) EXPECT_EQ(line.level, engine::LogLevel::Exception) << line.text;
-  EXPECT_EQ(lines[1].text, "no store");
+  // Other threads (picture decoding, the sound device) may log meanwhile: only the errors count.
+  std::vector<std::string> errors;
+  std::string all;
+  for (const auto& line : log.Sink().Lines()) {
+    all += line.text + "\n";
+    if (line.level == engine::LogLevel::Exception) errors.push_back(line.text);
+  }
+  ASSERT_EQ(errors.size(), 2u) << all;
+  EXPECT_EQ(errors[1], "no store");
   EXPECT_EQ(State(), ScreenModelMap::OpenAddonPage);
   EXPECT_TRUE(engine::HostRecord::Main().Clipboard().empty()) << "nothing was shared";
   ExpectBackWithoutDialog();
