@@ -14,7 +14,7 @@ add_executable(appicons ${CMAKE_SOURCE_DIR}/tools/icons/main.cpp
   ${ADDONCRATE_ASSETGEN_DIR}/Noise.cpp ${ADDONCRATE_ASSETGEN_DIR}/VectorCanvas.cpp
   ${ADDONCRATE_ASSETGEN_DIR}/Image.cpp ${ADDONCRATE_ASSETGEN_DIR}/ImageCodec.cpp)
 target_include_directories(appicons PRIVATE ${ADDONCRATE_ASSETGEN_DIR})
-target_link_libraries(appicons PRIVATE PkgConfig::SDL2)
+target_link_libraries(appicons PRIVATE PkgConfig::SDL2 PkgConfig::SDL2_IMAGE)
 if(ADDONCRATE_TSAN)
   target_compile_options(appicons PRIVATE -fno-sanitize=thread)
   target_link_options(appicons PRIVATE -fno-sanitize=thread)
@@ -82,8 +82,9 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# libcurl and SDL2_mixer are opened at run time, so the shared-library scan cannot see them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libcurl4 (>= 7.68.0), libsdl2-mixer-2.0-0 (>= 2.6.0)")
+# libcurl, SDL2_mixer and SDL2_image are opened at run time: the shared-library scan cannot see them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-dejavu-core, libcurl4 (>= 7.68.0), libsdl2-mixer-2.0-0 (>= 2.6.0), libsdl2-image-2.0-0 (>= 2.6.0)")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_PACKAGE_DESCRIPTION "Browse the add-on cards, open an add-on's page with its pictures, description \
 and supported game versions, install it into the app's own storage and hand it to the game.")

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/gfx/ImageScaler.h"
+#include "engine/gfx/ImageLibrary.h"
 #include "engine/gfx/PngErrors.h"
 
 #include "engine/core/SmallFile.h"
@@ -49,16 +50,15 @@ std::shared_ptr<Texture> ToTexture(SDL_Surface* decoded, int maxWidth, int maxHe
   return texture;
 }
 
-// SDL_image initialises its codecs lazily with unguarded globals; do it once before any worker decodes.
-void InitCodecsOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
-}
-
 SurfacePtr Decode(SDL_RWops* rw) {
-  InitCodecsOnce();
-  SurfacePtr surface(IMG_Load_RW(rw, 1));
-  if (!surface) throw std::runtime_error(std::string("cannot decode image: ") + IMG_GetError());
+  std::string error;
+  const ImageLibrary* images = ImageLibrary::Load(error);
+  if (!images) {
+    SDL_RWclose(rw);
+    throw std::runtime_error("cannot decode image: " + error);
+  }
+  SurfacePtr surface(images->Load_RW(rw, 1));
+  if (!surface) throw std::runtime_error(std::string("cannot decode image: ") + SDL_GetError());
   return surface;
 }
 

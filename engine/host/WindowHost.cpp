@@ -1,7 +1,5 @@
 #include "engine/host/WindowHost.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -12,6 +10,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/PreferenceStore.h"
+#include "engine/gfx/ImageDecoder.h"
+#include "engine/gfx/Texture.h"
 #include "engine/host/Application.h"
 #include "engine/gfx/Screen.h"
 #include "engine/scene/Scene.h"
@@ -115,11 +115,19 @@ void WindowHost::ApplyIcon() {
     Log::Plain("No window icon found beside the assets");
     return;
   }
-  if (SDL_Surface* icon = IMG_Load(file.c_str())) {
+  try {
+    // Through the engine's own PNG reader: SDL2_image is not loaded for it before the first frame.
+    auto picture = DecodeImageFile(file, 128, 128);
+    const auto& pixels = picture->Pixels();
+    const bool alpha = picture->Channels() == 4;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(pixels.data()), picture->Width(), picture->Height(), alpha ? 32 : 24,
+        picture->Width() * picture->Channels(), alpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24);
+    if (!icon) throw std::runtime_error(SDL_GetError());
     SDL_SetWindowIcon(_window, icon);
     SDL_FreeSurface(icon);
-  } else {
-    Log::Warning("Cannot read the window icon " + file.string() + ": " + IMG_GetError());
+  } catch (const std::exception& e) {
+    Log::Warning("Cannot read the window icon " + file.string() + ": " + e.what());
   }
 }
 

@@ -1,0 +1,20 @@
+#pragma once
+#include <SDL_image.h>
+
+#include <string>
+
+namespace engine {
+
+// SDL2_image's functions, from the library opened when the first picture that is not a PNG is
+// decoded (on the decoding worker), not when the app starts: PNGs are read with libpng directly,
+// and SDL2_image brings a dozen codec libraries with it.
+struct ImageLibrary {
+  int (*Init)(int flags);
+  SDL_Surface* (*Load_RW)(SDL_RWops* source, int freeSource);
+
+  // Opens the library and initialises its codecs once per process (thread-safe). Null, with the
+  // reason in `error`, when it cannot be loaded or lacks a function.
+  static const ImageLibrary* Load(std::string& error);
+};
+
+}  // namespace engine
