@@ -118,6 +118,7 @@ int RunWindow(const HostOptions& options, HostServices& services, const Applicat
     return 1;
   }
   ProcessState::ResetAll();
+  services.StartSound();
   if (int failed = BuildAppScene(buildScene, options)) {
     ProcessState::ResetAll();
     host.reset();

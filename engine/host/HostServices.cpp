@@ -57,13 +57,6 @@ bool HostServices::Start(const HostOptions& options) {
     std::fprintf(stderr, "addoncrate: cannot start SDL: %s\n", SDL_GetError());
     return false;
   }
-  // Headless runs never open a sound device: the recorder notes what would have played. A window
-  // opens it on a worker, so the first frame does not wait for it.
-  if (!options.headless) {
-    AudioOutput::SetMain(std::make_unique<DeferredAudioOutput>([]() -> std::unique_ptr<AudioOutput> {
-      return MixerAudioOutput::Open();
-    }));
-  }
   _started = true;
   // A window without --size finds its own size; it logs it once it has one.
   std::string size = options.headless || options.sizeGiven
@@ -72,6 +65,15 @@ bool HostServices::Start(const HostOptions& options) {
   Log::Plain(CommandLine::VersionText() + " started (" + std::string(options.headless ? "headless" : "window") + size +
              ", seed " + std::to_string(seed) + ")");
   return true;
+}
+
+void HostServices::StartSound() {
+  // Headless runs never open a sound device: the recorder notes what would have played. A window
+  // opens it on a worker once its first frame is up: opening loads SDL2_mixer and its codecs,
+  // which would hold the library loader while the window loads its own.
+  AudioOutput::SetMain(std::make_unique<DeferredAudioOutput>([]() -> std::unique_ptr<AudioOutput> {
+    return MixerAudioOutput::Open();
+  }));
 }
 
 void HostServices::NotifyQuit() {

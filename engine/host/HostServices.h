@@ -13,6 +13,8 @@ class HostServices {
  public:
   // Returns false (with the reason on standard error) when the platform cannot be set up.
   bool Start(const HostOptions& options);
+  // A window's sound device, opened on a worker; after the window's first frame.
+  void StartSound();
   // The quit notification, then the preferences saved; once. The scene is still alive meanwhile.
   void NotifyQuit();
   // Clears the scene and the font cache and closes audio and SDL; once. Renderers must be gone.
