@@ -47,8 +47,9 @@ build-tsan/tests/test_e2e --gtest_brief=1 --gtest_filter='RoadEndToEnd.*'
 echo "Soak: 1,000 screen visits, 20 installs"
 build-ci/bench/bench_soak --visits 1000 --installs 20 --report-every 100 --max-growth-mib 4
 
-# Every fuzzer for a short burst, its saved regression inputs first.
+# Every fuzzer for a short burst, its saved regression inputs first; all at once, so the burst
+# takes 20 s however many cores there are.
 echo "Fuzzing: 20 s per target"
-scripts/fuzz.sh --seconds 20
+FUZZ_PARALLEL=$(find fuzz -maxdepth 1 -name '*.cpp' | wc -l) scripts/fuzz.sh --seconds 20
 
 scripts/test-package.sh build-ci
