@@ -11,7 +11,8 @@ namespace engine {
 
 struct MixerLibrary;
 
-// Plays clips on the sound device through SDL2_mixer (opened with the device). Decoded clips are kept by path for the run.
+// Plays clips on the sound device through SDL2_mixer (opened with the device). Decoded clips are
+// kept by path for the run.
 // Observers hear of every play, as with the recorder.
 class MixerAudioOutput : public AudioOutput {
  public:

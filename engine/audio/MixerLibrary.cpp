@@ -5,25 +5,20 @@
 namespace engine {
 
 const MixerLibrary* MixerLibrary::Load(std::string& error) {
-  static std::string failure;
-  static const MixerLibrary* loaded = []() -> const MixerLibrary* {
-    static SharedLibrary library({"libSDL2_mixer-2.0.so.0"});
-    static MixerLibrary f{};
-    library.Bind(f.OpenAudio, "Mix_OpenAudio");
-    library.Bind(f.CloseAudio, "Mix_CloseAudio");
-    library.Bind(f.AllocateChannels, "Mix_AllocateChannels");
-    library.Bind(f.LoadWAV_RW, "Mix_LoadWAV_RW");
-    library.Bind(f.FreeChunk, "Mix_FreeChunk");
-    library.Bind(f.PlayChannelTimed, "Mix_PlayChannelTimed");
-    library.Bind(f.HaltChannel, "Mix_HaltChannel");
-    library.Bind(f.Volume, "Mix_Volume");
-    library.Bind(f.Playing, "Mix_Playing");
-    if (library.Ok()) return &f;
-    failure = "SDL2_mixer cannot be loaded: " + library.Error();
-    return nullptr;
-  }();
-  if (!loaded) error = failure;
-  return loaded;
+  return LoadLibraryOnce<MixerLibrary>(
+      {"libSDL2_mixer-2.0.so.0"}, "SDL2_mixer",
+      [](SharedLibrary& library, MixerLibrary& f) {
+        library.Bind(f.OpenAudio, "Mix_OpenAudio");
+        library.Bind(f.CloseAudio, "Mix_CloseAudio");
+        library.Bind(f.AllocateChannels, "Mix_AllocateChannels");
+        library.Bind(f.LoadWAV_RW, "Mix_LoadWAV_RW");
+        library.Bind(f.FreeChunk, "Mix_FreeChunk");
+        library.Bind(f.PlayChannelTimed, "Mix_PlayChannelTimed");
+        library.Bind(f.HaltChannel, "Mix_HaltChannel");
+        library.Bind(f.Volume, "Mix_Volume");
+        library.Bind(f.Playing, "Mix_Playing");
+      },
+      error);
 }
 
 }  // namespace engine

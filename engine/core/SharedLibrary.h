@@ -31,4 +31,33 @@ class SharedLibrary {
   std::string _error;
 };
 
+// A table of a library's functions, loaded once per process (thread-safe) from the first of
+// `names` that opens: `bind(library, functions)` binds them, then `setUp(functions)`, if given,
+// readies the library and returns what failed ("" when ready). Null, with "<what> cannot be
+// loaded: <reason>" or "<what> <failure>" in `error`, when it is unusable, then and on every call.
+template <class Functions, class Bind>
+const Functions* LoadLibraryOnce(std::initializer_list<const char*> names, const char* what, Bind bind,
+                                 std::string& error, std::string (*setUp)(Functions&) = nullptr) {
+  struct Loaded {
+    Functions functions{};
+    std::string error;
+  };
+  static const Loaded loaded = [&] {
+    Loaded l;
+    static SharedLibrary library(names);
+    bind(library, l.functions);
+    if (!library.Ok()) {
+      l.error = std::string(what) + " cannot be loaded: " + library.Error();
+    } else if (std::string failed = setUp ? setUp(l.functions) : std::string(); !failed.empty()) {
+      l.error = std::string(what) + " " + failed;
+    }
+    return l;
+  }();
+  if (!loaded.error.empty()) {
+    error = loaded.error;
+    return nullptr;
+  }
+  return &loaded.functions;
+}
+
 }  // namespace engine

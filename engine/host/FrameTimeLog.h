@@ -10,8 +10,9 @@ namespace engine {
 
 // A record of the window's frames for measuring them from outside: when ADDONCRATE_FRAME_TIMES
 // names a file, each tick's start (steady clock, ns, the clock Python's time.monotonic_ns reads
-// on Linux), its update and draw times and whether it was presented are written there when the
-// window closes, one tab-separated line per tick, with what the renderer had to make in it. Costs nothing when the variable is unset.
+// on Linux), its update and draw times, whether it was presented and what the renderer had to make
+// in it are written there when the window closes, one tab-separated line per tick. Costs nothing
+// when the variable is unset.
 class FrameTimeLog {
  public:
   using Clock = std::chrono::steady_clock;

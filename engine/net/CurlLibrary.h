@@ -27,7 +27,7 @@ struct CurlLibrary {
   // Opens libcurl and runs its global set-up, once per process (thread-safe). Null, with the
   // reason in `error`, when the library cannot be loaded or lacks a function.
   static const CurlLibrary* Load(std::string& error);
-  // The loaded library; only after Load succeeded.
+  // The loaded library, loading it if need be; its functions are null when it cannot be loaded.
   static const CurlLibrary& Get();
 };
 

@@ -14,6 +14,10 @@ SDL_Color ToSdl(Color c) { return SDL_Color{ToByte(c.r), ToByte(c.g), ToByte(c.b
 
 bool Near(float a, float b) { return std::fabs(a - b) < 0.01f; }
 
+// While a scale animates (a pop-in), text and shape masks are made at the nearest 1/8 step of it
+// and stretched the rest of the way, so a pop-in makes a few of each and not some every frame.
+float ScaleStep(float scale) { return std::max(std::round(scale * 8.0f) / 8.0f, 0.125f); }
+
 void Tint(SDL_Texture* texture, Color color) {
   SDL_SetTextureColorMod(texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
   SDL_SetTextureAlphaMod(texture, ToByte(color.a));
@@ -265,8 +269,7 @@ void SdlPainter::DrawNineSlice(const ShapeMasks::Mask& mask, SDL_FRect d, Color 
   // Copies rather than triangles: SDL's software triangle filler maps textures with visible seams
   // along the diagonals. Corners at 1:1 (or stretched with the mask; squeezed only when the box is
   // smaller than two corners), straight edges repeated in runs of the mask's straight middle, the
-  // centre as one flat fill.
-  // Whole pixels, so the slices meet without a seam.
+  // centre as one flat fill. Slice borders fall on whole pixels, so the slices meet without a seam.
   float corner = std::round(static_cast<float>(k) * stretch);
   float kx = std::min(corner, std::floor(d.w * 0.5f)), ky = std::min(corner, std::floor(d.h * 0.5f));
   const float xs[4] = {d.x, d.x + kx, d.x + d.w - kx, d.x + d.w};
@@ -329,21 +332,18 @@ void SdlPainter::DrawRoundedRect(const Affine2& m, Rect localRect, const ui::Rou
       return;
     }
   }
-  // While a scale animates (a pop-in), masks are made for the shape at the nearest 1/8 step of the
-  // scale and stretched the rest of the way, as text is, so a pop-in makes a few masks and not two
-  // or three per frame; at rest the masks fit the shape's pixels exactly.
+  // Masks for a scaling shape come from the steps of its scale; at rest they fit its pixels exactly.
   float widgetScale = std::sqrt(std::fabs(m.a * m.d));
-  float stretch = 1.0f;
-  if (!Near(widgetScale, 1.0f) && widgetScale > 0.0f) {
-    stretch = widgetScale / std::max(std::round(widgetScale * 8.0f) / 8.0f, 0.125f);
-  }
+  float stretch = !Near(widgetScale, 1.0f) && widgetScale > 0.0f ? widgetScale / ScaleStep(widgetScale) : 1.0f;
   const float maskUnit = unit / stretch;  // mask pixels per local unit
   float shortSide = std::min(box.w, box.h) / stretch;
-  // Corner radius in whole mask pixels, leaving the masks' one straight pixel on each side.
-  auto clampRadius = [&](float r) {
-    return std::clamp(static_cast<int>(std::lround(r)), 0, std::max(static_cast<int>(shortSide * 0.5f) - 1, 0));
+  // Corner radius in whole pixels of a mask `scale` times smaller than the box, leaving the masks'
+  // one straight pixel on each side.
+  auto clampRadius = [&](float r, float scale) {
+    int limit = static_cast<int>(std::min(box.w, box.h) / scale * 0.5f) - 1;
+    return std::clamp(static_cast<int>(std::lround(r)), 0, std::max(limit, 0));
   };
-  int radius = clampRadius(style.radius * maskUnit);
+  int radius = clampRadius(style.radius * maskUnit, stretch);
 
   if (style.shadowSoftness > 0.0f && style.shadowColor.a > 0.0f) {
     // A soft shadow has no detail finer than its blur: its mask is made smaller, with a blur of
@@ -353,8 +353,7 @@ void SdlPainter::DrawRoundedRect(const Affine2& m, Rect localRect, const ui::Rou
     float blurPx = std::max(style.shadowSoftness * maskUnit, 1.0f);
     float shadowStretch = stretch * std::max(std::floor(blurPx / kShadowDetail), 1.0f);
     float shadowUnit = unit / shadowStretch;
-    int shadowRadius = std::clamp(static_cast<int>(std::lround(style.radius * shadowUnit)), 0,
-                                  std::max(static_cast<int>(std::min(box.w, box.h) / shadowStretch * 0.5f) - 1, 0));
+    int shadowRadius = clampRadius(style.radius * shadowUnit, shadowStretch);
     int blur = std::max(static_cast<int>(std::lround(style.shadowSoftness * shadowUnit)), 1);
     const auto& mask = _masks.Get(ShapeMasks::Kind::Shadow, shadowRadius, blur);
     SDL_FRect s = pixelRect(localRect, style.shadowOffset);
@@ -388,9 +387,9 @@ void SdlPainter::DrawText(const TextLayout& layout, const Affine2& m, Color colo
   float sx = AxisScale(m, true), sy = AxisScale(m, false);
   float widgetScale = std::sqrt(sx * sy);
   if (widgetScale <= 0.0f) return;
-  // Rasterise at the size the text has on screen, in steps of 1/8 while a scale animates, so a
-  // pop-in renders a few sizes and not one per frame; the rest is made up by scaling the texture.
-  float rasterScale = Near(widgetScale, 1.0f) ? 1.0f : std::max(std::round(widgetScale * 8.0f) / 8.0f, 0.125f);
+  // Rasterise at the size the text has on screen, or at a step of a scale that animates; the rest
+  // is made up by scaling the texture.
+  float rasterScale = Near(widgetScale, 1.0f) ? 1.0f : ScaleStep(widgetScale);
   int pixelSize = static_cast<int>(std::lround(layout.FontSize() * _scale * rasterScale));
   if (pixelSize < 1) return;
   float exactPixels = layout.FontSize() * _scale * widgetScale;
