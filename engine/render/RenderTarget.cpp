@@ -122,13 +122,22 @@ void WindowRenderTarget::RefreshSize() {
   if (_frame && w == _width && h == _height) return;
   _width = w;
   _height = h;
+  _sizeSettled = false;
   MakeFrame();
 }
 
 void WindowRenderTarget::Present(const std::vector<PixelBox>& changed) {
   if (_parts) {
     SDL_RenderFlush(_renderer);
-    _parts->Show(changed, _height);
+    // The back buffer takes the window's size when it is swapped or the viewport is set. While the
+    // server's size differs from the one drawn at, or did at the last present (a resize in flight),
+    // a swap presents the frame whatever the back buffer's size, and the next frame is drawn whole.
+    int w = 0, h = 0;
+    const bool matches = _parts->WindowSize(w, h) && w == _width && h == _height;
+    _swapped = !(matches && _sizeSettled);
+    _sizeSettled = matches;
+    if (_swapped) SDL_RenderPresent(_renderer);
+    else _parts->Show(changed, _height);
     return;
   }
   if (!_frame) {

@@ -71,7 +71,7 @@ class WindowRenderTarget : public RenderTarget {
   bool SavePng(const std::filesystem::path& path, std::string& error) override;
   SDL_Surface* ReadPixels() override;
   bool IsSoftware() const override { return _software; }
-  bool KeepsFrame() const override { return _frame != nullptr || _parts != nullptr; }
+  bool KeepsFrame() const override { return _frame != nullptr || (_parts && !_swapped); }
   // The drawable size can change with the window (high-DPI moves between screens); the kept frame
   // is made anew at the new size, empty.
   void RefreshSize();
@@ -83,6 +83,10 @@ class WindowRenderTarget : public RenderTarget {
   bool _targets = false;  // the renderer can draw into textures
   SDL_Texture* _frame = nullptr;
   std::unique_ptr<SubBufferPresenter> _parts;  // null unless it can show parts of the back buffer
+  // Presenting parts: the last present swapped (the back buffer holds nothing certain until a whole
+  // frame is drawn), and whether the display server's window size matched ours at it.
+  bool _swapped = false;
+  bool _sizeSettled = false;
 };
 
 }  // namespace engine

@@ -13,6 +13,8 @@ namespace {
 // GLX tokens (GLX 1.3 and GLX_MESA_query_renderer), named as in glxext.h; the GLX headers are not
 // included so that nothing here needs X11's.
 constexpr int kGlxScreen = 0x800C;
+constexpr int kGlxWidth = 0x801D;
+constexpr int kGlxHeight = 0x801E;
 constexpr int kGlxRendererAccelerated = 0x8186;
 
 bool HasExtension(const char* list, const char* name) {
@@ -35,9 +37,12 @@ SubBufferPresenter::SubBufferPresenter() {
   _currentDisplay = reinterpret_cast<void* (*)()>(find("glXGetCurrentDisplay"));
   _currentDrawable = reinterpret_cast<unsigned long (*)()>(find("glXGetCurrentDrawable"));
   auto queryContext = reinterpret_cast<int (*)(void*, void*, int, int*)>(find("glXQueryContext"));
+  _queryDrawable = reinterpret_cast<void (*)(void*, unsigned long, int, unsigned int*)>(find("glXQueryDrawable"));
   auto extensions = reinterpret_cast<const char* (*)(void*, int)>(find("glXQueryExtensionsString"));
   auto procAddress = reinterpret_cast<void* (*)(const unsigned char*)>(find("glXGetProcAddressARB"));
-  if (!currentContext || !_currentDisplay || !_currentDrawable || !queryContext || !extensions || !procAddress) return;
+  if (!currentContext || !_currentDisplay || !_currentDrawable || !queryContext || !_queryDrawable || !extensions ||
+      !procAddress)
+    return;
   void* context = currentContext();
   void* display = _currentDisplay();
   if (!context || !display || _currentDrawable() == 0) return;  // SDL draws through EGL or not at all
@@ -56,6 +61,18 @@ SubBufferPresenter::SubBufferPresenter() {
 
 SubBufferPresenter::~SubBufferPresenter() {
   if (_library) SDL_UnloadObject(_library);
+}
+
+bool SubBufferPresenter::WindowSize(int& width, int& height) const {
+  void* display = _currentDisplay ? _currentDisplay() : nullptr;
+  unsigned long drawable = display ? _currentDrawable() : 0;
+  if (!display || drawable == 0) return false;
+  unsigned int w = 0, h = 0;
+  _queryDrawable(display, drawable, kGlxWidth, &w);
+  _queryDrawable(display, drawable, kGlxHeight, &h);
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return w > 0 && h > 0;
 }
 
 void SubBufferPresenter::Show(const std::vector<PixelBox>& boxes, int height) const {

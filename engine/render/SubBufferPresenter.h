@@ -21,8 +21,12 @@ class SubBufferPresenter {
   SubBufferPresenter& operator=(const SubBufferPresenter&) = delete;
 
   bool Usable() const { return _copy != nullptr; }
+  // The window's size as the display server has it now (one round trip); false when unknown.
+  bool WindowSize(int& width, int& height) const;
   // Shows `boxes` (pixels, y down) of the back buffer of a window `height` pixels high; the drawing
-  // queued for them must have been handed to OpenGL first.
+  // queued for them must have been handed to OpenGL first. The back buffer must have that height:
+  // it follows the window's size only when it is swapped or the viewport is set, so a window being
+  // resized is presented by a swap instead (see WindowRenderTarget::Present).
   void Show(const std::vector<PixelBox>& boxes, int height) const;
 
  private:
@@ -30,6 +34,7 @@ class SubBufferPresenter {
   void* (*_currentDisplay)() = nullptr;
   unsigned long (*_currentDrawable)() = nullptr;
   void (*_copy)(void*, unsigned long, int, int, int, int) = nullptr;
+  void (*_queryDrawable)(void*, unsigned long, int, unsigned int*) = nullptr;
 };
 
 }  // namespace engine
