@@ -13,6 +13,7 @@
 #include "engine/render/ShapeMasks.h"
 #include "engine/render/SpriteTextureCache.h"
 #include "engine/render/TextTextureCache.h"
+#include "engine/text/FontCache.h"
 
 namespace {
 
@@ -68,6 +69,22 @@ void BM_TextRasterMiss(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TextRasterMiss)->Unit(benchmark::kMicrosecond);
+
+// A page's texts: fifteen runs at five sizes, in the order a page draws them, the sizes taking
+// turns. Argument 1: the first visit (no font opened yet); 0: a later one (the fonts opened before,
+// the renderings gone).
+void BM_TextPage(benchmark::State& state) {
+  const int sizes[] = {58, 40, 31, 44, 37};
+  const std::string words[] = {"Brankovar (Vellmoor)", "Versions", "Install", "Equipment from Brankovar",
+                               "Установить дополнение"};
+  for (auto _ : state) {
+    if (state.range(0)) FontCache::Clear();
+    TextTextureCache cache(Target().Renderer());
+    for (int i = 0; i < 15; ++i)
+      benchmark::DoNotOptimize(cache.Get(words[i % 5] + " " + std::to_string(i), kFont, sizes[i % 5], FontStyle::Normal).texture);
+  }
+}
+BENCHMARK(BM_TextPage)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // A button's shadow, fill and border masks at a 1080-pixel-wide screen's sizes: radius, blur.
 void BM_ShapeMasks(benchmark::State& state) {

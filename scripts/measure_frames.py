@@ -14,7 +14,10 @@ for the floor; after --runs runs, each step's median and worst of its runs and t
 A frame's work is the app's own on the main thread: update and draw, the renderer's queued drawing
 flushed to the graphics driver included (shader compiles, texture uploads), the platform's present
 (the swap) left out. The time the app would then wait for the driver to finish the pixels (glFinish;
-under software GL its rasteriser threads) is shown beside it, not counted in the budget.
+under software GL its rasteriser threads) is shown beside it, not counted in the budget. --verbose
+also says, for each frame over, what the main thread did with the time (its processor time, page
+faults, waits and preemptions), which tells work from waiting; each run reports the main thread's
+page faults per drawn frame.
 
 Needs the default build (scripts/setup.sh) and the xvfb and xdotool packages; not part of the
 tests.
@@ -44,7 +47,7 @@ FLOOR_SECONDS = 10.0
 EXTRA_ARGS = []  # for both walks (--assets-dir with a long description)
 LONG_TABLE = os.path.join("content", "strings", "Brankovar (Vellmoor).txt")  # the second page's texts
 
-Tick = namedtuple("Tick", "start work wait presented update draw made present")
+Tick = namedtuple("Tick", "start work wait presented update draw made present use")
 SEED = "1"  # the same draws in both walks: which gate the page shows, which ads fill
 ADS_SIM = {"consent": {"formRequired": False}, "networkA": {"appOpen": {"fill": False}}}
 
@@ -134,8 +137,10 @@ def read_ticks(path):
             update, draw = row["update_us"], row["draw_us"]
             finish, present = row.get("finish_us", 0), row.get("present_us", 0)
             made = [row.get(k, 0) for k in ("texts", "text_us", "pictures", "picture_us", "masks", "mask_us")]
+            # The main thread's processor time, page faults, waits and preemptions over the whole tick.
+            use = [row.get(k, 0) for k in ("cpu_us", "minor_faults", "major_faults", "waits", "preemptions")]
             ticks.append(Tick(row["start_ns"], update + draw - finish - present, finish, row["presented"] == 1, update,
-                              draw - finish - present, made, present))
+                              draw - finish - present, made, present, use))
     return ticks
 
 
@@ -271,6 +276,7 @@ def main():
     env["SDL_AUDIODRIVER"] = "dummy"
     results = {}  # (index, label) -> [(frames, worst, over, worst with wait)] per run
     worst_frame = (0.0, "", 0)
+    faults = []  # per run: the main thread's page faults per drawn frame of the road
     try:
         for run in range(args.runs):
             work = tempfile.mkdtemp(prefix="addoncrate-frames-")
@@ -296,12 +302,18 @@ def main():
                         worst_frame = (t.work / 1000.0, label, run + 1)
                     if args.verbose and start <= t.start < end and t.work + t.wait + t.present > BUDGET_US:
                         made = t.made
-                        print(f"    {label}: +{(t.start - start) / 1e6:7.1f} ms: update {t.update / 1000:5.1f} ms, "
+                        print(f"    {label}: +{(t.start - start) / 1e6:7.1f} ms (at {t.start / 1e9:.6f} s): update {t.update / 1000:5.1f} ms, "
                               f"draw {t.draw / 1000:5.1f} ms, driver {t.wait / 1000:5.1f} ms, present "
                               f"{t.present / 1000:5.1f} ms: {made[0]} texts "
                               f"{made[1] / 1000:.1f} ms, {made[2]} pictures {made[3] / 1000:.1f} ms, "
-                              f"{made[4]} masks {made[5] / 1000:.1f} ms")
+                              f"{made[4]} masks {made[5] / 1000:.1f} ms; main thread: processor {t.use[0] / 1000:.1f} ms, "
+                              f"{t.use[1]} page faults ({t.use[2]} major), {t.use[3]} waits, {t.use[4]} preemptions")
             rows.append(("floor", *summarise(floor_ticks, 0, 1 << 62)))
+            drawn = [t for t in ticks if t.presented]
+            if drawn:
+                faults.append(sum(t.use[1] for t in drawn) / len(drawn))
+                print(f"  main thread: {faults[-1]:.0f} page faults per drawn frame, "
+                      f"{max(t.use[1] for t in drawn)} in the frame with most")
             for i, (label, frames, longest, over, with_wait) in enumerate(rows):
                 print(f"  {label:16} {frames:5} frames drawn, worst {longest:6.1f} ms, {over} over 16.7 ms "
                       f"(with the driver's wait: worst {with_wait:6.1f} ms)")
@@ -320,6 +332,8 @@ def main():
         print(f"  {label:16} median {statistics.median(worst):6.1f} ms, worst {max(worst):6.1f} ms, "
               f"{sum(r[2] for r in per_run):3} over; with the wait: worst {max(r[3] for r in per_run):6.1f} ms")
     print(f"worst frame of the road: {worst_frame[0]:.1f} ms ({worst_frame[1]}, run {worst_frame[2]})")
+    if faults:
+        print(f"main thread: {statistics.median(faults):.0f} page faults per drawn frame (median of the runs)")
 
 
 if __name__ == "__main__":

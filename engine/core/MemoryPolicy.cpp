@@ -7,10 +7,14 @@
 
 namespace engine {
 
-void ReturnLargeBlocksToTheSystem() {
+void ApplyAllocatorPolicy() {
 #if defined(__GLIBC__)
   // glibc's own starting value, kept fixed.
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  // Below the mmap threshold only small blocks live in the heap, so what its top keeps free is what
+  // frames take and give back; the peak is unchanged, only the churn goes.
+  mallopt(M_TRIM_THRESHOLD, 32 * 1024 * 1024);
+  mallopt(M_TOP_PAD, 1024 * 1024);
 #endif
 }
 

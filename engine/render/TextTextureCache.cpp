@@ -49,7 +49,8 @@ const TextTextureCache::Entry& TextTextureCache::Get(const std::string& text, co
   entry.lastUsed = _frame;
   FontPtr font = FontCache::Get(fontPath, pixelSize, style);
   if (font && !text.empty()) {
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font->Handle(), text.c_str(), SDL_Color{255, 255, 255, 255});
+    TTF_Font* face = font->Sized();
+    SDL_Surface* surface = face ? TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
     if (surface) {
       entry.texture = SDL_CreateTextureFromSurface(_renderer, surface);
       entry.width = surface->w;

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
 
 #include "engine/core/Log.h"
+#include "engine/text/FontFile.h"
 #include "engine/text/SystemFonts.h"
 
 namespace engine {
@@ -41,6 +43,16 @@ std::map<FontCache::Key, FontPtr>& FontCache::Fonts() {
   return fonts;
 }
 
+std::map<std::pair<std::string, int>, std::shared_ptr<FontFace>>& FontCache::Faces() {
+  static std::map<std::pair<std::string, int>, std::shared_ptr<FontFace>> faces;
+  return faces;
+}
+
+std::map<std::string, std::shared_ptr<FontFile>>& FontCache::Files() {
+  static std::map<std::string, std::shared_ptr<FontFile>> files;
+  return files;
+}
+
 std::set<std::string>& FontCache::FailedPaths() {
   static std::set<std::string> failed;
   return failed;
@@ -65,13 +77,36 @@ FontPtr FontCache::Get(const std::string& path, int pixelSize, FontStyle style) 
       }
     }
   }
-  TTF_Font* handle = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), pixelSize);
-  if (!handle) {
-    FailedPaths().insert(path);
-    Log::Error("Failed to load font '" + path + "': " + (path.empty() ? "no path given" : TTF_GetError()));
+  auto& faces = Faces();
+  std::pair<std::string, int> faceKey{path, static_cast<int>(style)};
+  auto found = faces.find(faceKey);
+  std::shared_ptr<FontFace> face = found != faces.end() ? found->second : nullptr;
+  if (!face) {
+    std::string error = path.empty() ? "no path given" : "";
+    std::shared_ptr<FontFile> file;
+    if (!path.empty()) {
+      auto& files = Files();
+      if (auto it = files.find(path); it != files.end()) file = it->second;
+      else if ((file = FontFile::Open(path, &error))) files.emplace(path, file);
+    }
+    SDL_RWops* stream = file ? FontFile::NewStream(file) : nullptr;
+    TTF_Font* handle = stream ? TTF_OpenFontRW(stream, 1, pixelSize) : nullptr;
+    if (file && !handle) error = stream ? TTF_GetError() : SDL_GetError();
+    if (!handle) {
+      FailedPaths().insert(path);
+      Log::Error("Failed to load font '" + path + "': " + error);
+      return nullptr;
+    }
+    TTF_SetFontStyle(handle, static_cast<int>(style));
+    face = std::make_shared<FontFace>(handle, pixelSize);
+    faces.emplace(std::move(faceKey), face);
+  }
+  std::string error;
+  if (!face->AtSize(pixelSize, &error)) {
+    Log::Error("Cannot size font '" + path + "' to " + std::to_string(pixelSize) + " px: " + error);
     return nullptr;
   }
-  auto font = std::make_shared<Font>(handle, path, pixelSize, style);
+  auto font = std::make_shared<Font>(face, path, pixelSize, style);
   fonts.emplace(key, font);
   return font;
 }
@@ -84,6 +119,8 @@ bool FontCache::IsLoadable(const std::string& path) {
 
 void FontCache::Clear() {
   Fonts().clear();
+  Faces().clear();
+  Files().clear();
   FailedPaths().clear();
 }
 

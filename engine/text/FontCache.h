@@ -3,13 +3,17 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "engine/text/Font.h"
 
 namespace engine {
 
-// Opens fonts by path, pixel size and style, once each. A path that cannot be opened yields null
-// and logs one error naming it, however often it is asked for again. Main thread only.
+class FontFile;
+
+// Fonts by path, pixel size and style, made once each. Each file is read through one FontFile and
+// opened once per style, that face shared by all the sizes. A path that cannot be opened yields
+// null and logs one error naming it, however often it is asked for again. Main thread only.
 class FontCache {
  public:
   static FontPtr Get(const std::string& path, int pixelSize, FontStyle style = FontStyle::Normal);
@@ -21,6 +25,8 @@ class FontCache {
  private:
   using Key = std::tuple<std::string, int, int>;
   static std::map<Key, FontPtr>& Fonts();
+  static std::map<std::pair<std::string, int>, std::shared_ptr<FontFace>>& Faces();
+  static std::map<std::string, std::shared_ptr<FontFile>>& Files();
   static std::set<std::string>& FailedPaths();
 };
 

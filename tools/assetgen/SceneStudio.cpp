@@ -8,15 +8,19 @@
 
 namespace assetgen {
 
-SceneStudio::SceneStudio() : _world(VellmoorWorld::Build()), _equipmentStage(VellmoorWorld::EquipmentStage(*_world)) {}
+SceneStudio::SceneStudio()
+    : _world(VellmoorWorld::Build()),
+      _equipmentStage(VellmoorWorld::EquipmentStage(*_world)),
+      _worldSpace(*_world),
+      _equipmentSpace(*_equipmentStage) {}
 
 Image SceneStudio::Render(const Shot& shot, int width, int height) const {
-  VoxelRenderer renderer(*_world, _textures, shot.environment);
+  VoxelRenderer renderer(*_world, _worldSpace, _textures, shot.environment);
   return renderer.Render(shot.camera, width, height, 2);
 }
 
 Image SceneStudio::RenderEquipment(const Shot& shot, int width, int height) const {
-  VoxelRenderer renderer(*_equipmentStage, _textures, shot.environment);
+  VoxelRenderer renderer(*_equipmentStage, _equipmentSpace, _textures, shot.environment);
   return renderer.Render(shot.camera, width, height, 2);
 }
 
@@ -28,7 +32,8 @@ Image SceneStudio::KnightPortrait(int width, int height) const {
   env.sunDirection = Normalize({-0.4f, 0.6f, 0.7f});
   env.fogStart = 1000;
   env.fogEnd = 2000;
-  VoxelRenderer renderer(stage, _textures, env);
+  EmptySpace space(stage);
+  VoxelRenderer renderer(stage, space, _textures, env);
   Camera camera = Camera::LookAt({6.2f, 3.1f, 9.0f}, {4.5f, 2.2f, 4.5f}, 30);
   return renderer.Render(camera, width, height, 3, true);
 }

@@ -4,6 +4,7 @@
 
 #include "BlockTextures.h"
 #include "Camera.h"
+#include "EmptySpace.h"
 #include "Environment.h"
 #include "Image.h"
 #include "VoxelWorld.h"
@@ -36,6 +37,9 @@ class SceneStudio {
   BlockTextures _textures;
   std::unique_ptr<VoxelWorld> _world;
   std::unique_ptr<VoxelWorld> _equipmentStage;
+  // Built once per world: every shot's rays skip the air with them.
+  EmptySpace _worldSpace;
+  EmptySpace _equipmentSpace;
 };
 
 }  // namespace assetgen

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "CellWalk.h"
 #include "Noise.h"
 
 namespace assetgen {
@@ -45,8 +46,9 @@ struct VoxelRenderer::Hit {
   float emission = 0;
 };
 
-VoxelRenderer::VoxelRenderer(const VoxelWorld& world, const BlockTextures& textures, const Environment& env)
-    : _world(world), _textures(textures), _env(env), _sky(env) {}
+VoxelRenderer::VoxelRenderer(const VoxelWorld& world, const EmptySpace& space, const BlockTextures& textures,
+                             const Environment& env)
+    : _world(world), _space(space), _textures(textures), _env(env), _sky(env) {}
 
 bool VoxelRenderer::Opaque(int x, int y, int z) const {
   if (!_world.InBounds(x, y, z)) return false;
@@ -146,91 +148,41 @@ bool VoxelRenderer::TraceMicro(const Vec3& o, const Vec3& d, int cx, int cy, int
 }
 
 bool VoxelRenderer::Trace(const Vec3& o, const Vec3& d, float maxT, Mode mode, Hit& hit) const {
-  const float size[3] = {static_cast<float>(_world.SizeX()), static_cast<float>(_world.SizeY()),
-                         static_cast<float>(_world.SizeZ())};
-  // Enter the world's box when starting outside it.
-  float tEnter = 0, tExit = kInf;
-  int enterAxis = -1;
-  for (int a = 0; a < 3; ++a) {
-    if (d[a] == 0) {
-      if (o[a] < 0 || o[a] >= size[a]) return false;
-      continue;
-    }
-    float t0 = (0 - o[a]) / d[a], t1 = (size[a] - o[a]) / d[a];
-    if (t0 > t1) std::swap(t0, t1);
-    if (t0 > tEnter) {
-      tEnter = t0;
-      enterAxis = a;
-    }
-    tExit = std::min(tExit, t1);
-  }
-  if (tEnter > tExit || tEnter > maxT) return false;
-  Vec3 p = o + d * (tEnter + 1e-4f);
-  int c[3], step[3];
-  float tMax[3], tDelta[3];
-  for (int a = 0; a < 3; ++a) {
-    c[a] = std::clamp(static_cast<int>(std::floor(p[a])), 0, static_cast<int>(size[a]) - 1);
-    if (d[a] > 0) {
-      step[a] = 1;
-      tMax[a] = (static_cast<float>(c[a] + 1) - o[a]) / d[a];
-      tDelta[a] = 1 / d[a];
-    } else if (d[a] < 0) {
-      step[a] = -1;
-      tMax[a] = (static_cast<float>(c[a]) - o[a]) / d[a];
-      tDelta[a] = -1 / d[a];
-    } else {
-      step[a] = 0;
-      tMax[a] = kInf;
-      tDelta[a] = kInf;
-    }
-  }
-  float t = tEnter;
-  int axis = enterAxis;
-  maxT = std::min(maxT, tExit);
-  while (true) {
+  const int size[3] = {_world.SizeX(), _world.SizeY(), _world.SizeZ()};
+  return WalkCells(o, d, maxT, size, &_space, [&](const int* c, float t, int axis) {
     uint16_t cell = _world.Cell(c[0], c[1], c[2]);
-    if (cell != 0) {
-      if (cell & VoxelWorld::kMicroFlag) {
-        if (TraceMicro(o, d, c[0], c[1], c[2], t, axis, mode, hit)) return true;
-      } else if (axis >= 0) {
-        Block b = static_cast<Block>(cell);
-        const BlockInfo& info = InfoOf(b);
-        bool take = false;
-        if (info.liquid) {
-          take = mode == Mode::Primary;
-        } else if (info.cutout) {
-          float alpha, emission;
-          SampleAlbedo(cell, axis, -step[axis], o + d * t, alpha, emission);
-          take = alpha > 0.5f;
-        } else {
-          take = info.solid;
-        }
-        if (take) {
-          hit.t = t;
-          hit.point = o + d * t;
-          hit.axis = axis;
-          hit.sign = -step[axis];
-          hit.cx = c[0];
-          hit.cy = c[1];
-          hit.cz = c[2];
-          hit.micro = false;
-          hit.water = info.liquid;
-          if (mode != Mode::Shadow) {
-            float alpha;
-            hit.albedo = SampleAlbedo(cell, axis, hit.sign, hit.point, alpha, hit.emission);
-          }
-          return true;
-        }
-      }
+    if (cell == 0) return false;
+    if (cell & VoxelWorld::kMicroFlag) return TraceMicro(o, d, c[0], c[1], c[2], t, axis, mode, hit);
+    if (axis < 0) return false;
+    int sign = d[axis] > 0 ? -1 : 1;
+    Block b = static_cast<Block>(cell);
+    const BlockInfo& info = InfoOf(b);
+    bool take = false;
+    if (info.liquid) {
+      take = mode == Mode::Primary;
+    } else if (info.cutout) {
+      float alpha, emission;
+      SampleAlbedo(cell, axis, sign, o + d * t, alpha, emission);
+      take = alpha > 0.5f;
+    } else {
+      take = info.solid;
     }
-    int a = tMax[0] < tMax[1] ? (tMax[0] < tMax[2] ? 0 : 2) : (tMax[1] < tMax[2] ? 1 : 2);
-    t = tMax[a];
-    if (t > maxT) return false;
-    c[a] += step[a];
-    if (c[a] < 0 || c[a] >= static_cast<int>(size[a])) return false;
-    tMax[a] += tDelta[a];
-    axis = a;
-  }
+    if (!take) return false;
+    hit.t = t;
+    hit.point = o + d * t;
+    hit.axis = axis;
+    hit.sign = sign;
+    hit.cx = c[0];
+    hit.cy = c[1];
+    hit.cz = c[2];
+    hit.micro = false;
+    hit.water = info.liquid;
+    if (mode != Mode::Shadow) {
+      float alpha;
+      hit.albedo = SampleAlbedo(cell, axis, hit.sign, hit.point, alpha, hit.emission);
+    }
+    return true;
+  });
 }
 
 float VoxelRenderer::AmbientOcclusion(const Hit& hit) const {

@@ -4,6 +4,7 @@
 #include "Camera.h"
 #include "Environment.h"
 #include "Image.h"
+#include "EmptySpace.h"
 #include "SkyModel.h"
 #include "VoxelWorld.h"
 
@@ -14,7 +15,8 @@ namespace assetgen {
 // out over threads; every pixel depends only on the scene, so the output is deterministic.
 class VoxelRenderer {
  public:
-  VoxelRenderer(const VoxelWorld& world, const BlockTextures& textures, const Environment& env);
+  // space: the world's EmptySpace, built once per world and shared by its renders.
+  VoxelRenderer(const VoxelWorld& world, const EmptySpace& space, const BlockTextures& textures, const Environment& env);
 
   // samples: per axis and pixel (2 -> 4 rays per pixel). With transparentSky, rays that hit
   // nothing give transparent pixels (for cut-out renders).
@@ -36,6 +38,7 @@ class VoxelRenderer {
   Vec3 Fogged(const Vec3& colour, const Vec3& d, float t) const;
 
   const VoxelWorld& _world;
+  const EmptySpace& _space;
   const BlockTextures& _textures;
   const Environment& _env;
   SkyModel _sky;
