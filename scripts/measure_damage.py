@@ -15,6 +15,10 @@ run and then over all runs the median presented frame of each and its ratio to t
 the same for the app's own work alone (update and draw without the driver's wait and the present),
 and the counting step alone.
 
+With --before BUILD, each run instead walks the road once with BUILD's app and once with this
+build's (both drawing only what changed, order alternating) and then runs the floor: the medians
+of a change side by side with their floor.
+
 With --check, it instead walks the road once with ADDONCRATE_CHECK_PARTS=1: every frame drawn in
 parts is read back, drawn again whole and compared, and the app's log says which differed; prints
 how many frames matched and how many did not (the timings of such a walk mean nothing).
@@ -22,7 +26,7 @@ how many frames matched and how many did not (the timings of such a walk mean no
 Needs the default build (scripts/setup.sh) and the xvfb and xdotool packages; not part of the
 tests.
 
-  scripts/measure_damage.py [--runs 3] [--size 1080x1920] [--pace 1.0] [--check]
+  scripts/measure_damage.py [--runs 3] [--size 1080x1920] [--pace 1.0] [--check] [--before BUILD]
 """
 import argparse
 import json
@@ -88,6 +92,7 @@ def main():
     parser.add_argument("--pace", type=float, default=1.0, help="real seconds per virtual second of the road")
     parser.add_argument("--build", default=os.path.join(ROOT, "build"))
     parser.add_argument("--check", action="store_true", help="compare each frame drawn in parts with the whole")
+    parser.add_argument("--before", help="another build to walk beside this one (instead of the whole frames)")
     args = parser.parse_args()
     if not shutil.which("xdotool"):
         raise SystemExit("needs xdotool (apt-get install xdotool)")
@@ -105,8 +110,9 @@ def main():
         finally:
             xvfb.terminate()
             xvfb.wait()
-    kinds = ("changed parts", "whole frames")
-    floors = ("floor", "content floor")
+    kinds = ("before", "after") if args.before else ("changed parts", "whole frames")
+    binaries = {"before": os.path.join(args.before, "addoncrate")} if args.before else {}
+    floors = ("floor",) if args.before else ("floor", "content floor")
     frames = {k: [] for k in kinds + floors}
     own = {k: [] for k in kinds + floors}
     counting = {k: [] for k in kinds}
@@ -116,7 +122,7 @@ def main():
             sim = os.path.join(work, "ads.json")
             with open(sim, "w") as f:
                 json.dump(ADS_SIM, f)
-            steps, _ = plan(binary, args.size, os.path.join(work, "plan-data"), sim, "/bin/true")
+            steps, _ = plan(binaries.get("before", binary), args.size, os.path.join(work, "plan-data"), sim, "/bin/true")
             seconds = 0.0
             order = kinds if run % 2 == 0 else tuple(reversed(kinds))
             line = [f"run {run + 1}:"]
@@ -125,7 +131,8 @@ def main():
                 os.makedirs(walk)
                 shutil.copy(sim, os.path.join(walk, "ads.json"))
                 walk_env = dict(env, ADDONCRATE_WHOLE_FRAMES="1" if kind == "whole frames" else "0")
-                ticks, marks, reached = drive_window(binary, args.size, steps, walk_env, walk, args.pace, None)
+                ticks, marks, reached = drive_window(binaries.get(kind, binary), args.size, steps, walk_env, walk,
+                                                     args.pace, None)
                 seconds = max(seconds, (marks[-1][1] - marks[0][1]) / 1e9)
                 all_drawn = drawn(ticks)
                 counted = drawn(ticks, *step_window(marks, "counting"))
@@ -139,7 +146,7 @@ def main():
             with open(wrapper, "w") as f:
                 f.write(f"#!/bin/sh\nexec '{floor}' \"$1\" \"$2\" content\n")
             os.chmod(wrapper, 0o755)
-            for name, program in (("floor", floor), ("content floor", wrapper)):
+            for name, program in (("floor", floor), ("content floor", wrapper))[:len(floors)]:
                 floor_ticks = drive_floor(program, args.size, seconds, env, work)
                 frames[name] += drawn(floor_ticks)
                 own[name] += drawn(floor_ticks, own=True)
@@ -149,7 +156,8 @@ def main():
     finally:
         xvfb.terminate()
         xvfb.wait()
-    base, full = median_ms(frames["floor"]), median_ms(frames["content floor"])
+    base = median_ms(frames["floor"])
+    full = median_ms(frames["content floor"]) if "content floor" in floors else float("nan")
     print()
     print(f"all runs, {args.size}, median presented frame (update + draw + driver's wait + present; own work):")
     for name in floors:
@@ -157,9 +165,10 @@ def main():
               f"own work {median_ms(own[name]):.2f} ms")
     for kind in kinds:
         m, c, o = median_ms(frames[kind]), median_ms(counting[kind]), median_ms(own[kind])
+        content = f"{m / full:.2f}x the content floor; " if full == full else ""
+        counted = f"{c / base:.2f}x, {c / full:.2f}x" if full == full else f"{c / base:.2f}x"
         print(f"  {kind:14} {m:6.2f} ms over {len(frames[kind])} frames: {m / base:.2f}x the floor, "
-              f"{m / full:.2f}x the content floor; counting {c:.2f} ms, {c / base:.2f}x, {c / full:.2f}x; "
-              f"own work {o:.2f} ms")
+              f"{content}counting {c:.2f} ms, {counted}; own work {o:.2f} ms")
 
 
 if __name__ == "__main__":

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/gfx/PngWriter.h"
+#include "engine/render/SubBufferPresenter.h"
 
 namespace engine {
 namespace {
@@ -76,6 +77,11 @@ WindowRenderTarget::WindowRenderTarget(SDL_Window* window) {
   if (SDL_GetRendererInfo(_renderer, &info) == 0) {
     _software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     _targets = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+    // SDL's OpenGL renderer has just made its context current.
+    if (!_software && info.name && std::string(info.name) == "opengl") {
+      _parts = std::make_unique<SubBufferPresenter>();
+      if (!_parts->Usable()) _parts.reset();
+    }
   }
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
   RefreshSize();
@@ -92,7 +98,7 @@ void WindowRenderTarget::MakeFrame() {
     SDL_DestroyTexture(_frame);
     _frame = nullptr;
   }
-  if (!_targets || _width <= 0 || _height <= 0) return;
+  if (_parts || !_targets || _width <= 0 || _height <= 0) return;
   _frame = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, _width, _height);
   if (_frame && SDL_SetRenderTarget(_renderer, _frame) == 0) {
     // Copied to the window as it is: the frame is opaque, and 1:1.
@@ -116,10 +122,24 @@ void WindowRenderTarget::RefreshSize() {
   if (_frame && w == _width && h == _height) return;
   _width = w;
   _height = h;
+  _sizeSettled = false;
   MakeFrame();
 }
 
-void WindowRenderTarget::Present() {
+void WindowRenderTarget::Present(const std::vector<PixelBox>& changed) {
+  if (_parts) {
+    SDL_RenderFlush(_renderer);
+    // The back buffer takes the window's size when it is swapped or the viewport is set. While the
+    // server's size differs from the one drawn at, or did at the last present (a resize in flight),
+    // a swap presents the frame whatever the back buffer's size, and the next frame is drawn whole.
+    int w = 0, h = 0;
+    const bool matches = _parts->WindowSize(w, h) && w == _width && h == _height;
+    _swapped = !(matches && _sizeSettled);
+    _sizeSettled = matches;
+    if (_swapped) SDL_RenderPresent(_renderer);
+    else _parts->Show(changed, _height);
+    return;
+  }
   if (!_frame) {
     SDL_RenderPresent(_renderer);
     return;

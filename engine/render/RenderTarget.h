@@ -2,6 +2,9 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "engine/render/FrameDamage.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -9,6 +12,8 @@ struct SDL_Texture;
 struct SDL_Window;
 
 namespace engine {
+
+class SubBufferPresenter;
 
 // An SDL renderer and the pixels it draws into: the window (accelerated when the machine has it) or
 // an RGBA surface in memory (headless runs, screenshots).
@@ -18,7 +23,8 @@ class RenderTarget {
   SDL_Renderer* Renderer() const { return _renderer; }
   int Width() const { return _width; }
   int Height() const { return _height; }
-  virtual void Present() = 0;
+  // Shows what was drawn; `changed` holds every pixel drawn since the last present.
+  virtual void Present(const std::vector<PixelBox>& changed) = 0;
   // Writes what was drawn last as a PNG; false with the reason in `error` on failure.
   virtual bool SavePng(const std::filesystem::path& path, std::string& error) = 0;
   // Copies the drawn pixels into a new surface (RGBA32); nullptr on failure. Caller frees.
@@ -38,7 +44,7 @@ class SoftwareRenderTarget : public RenderTarget {
   // Throws std::runtime_error when SDL cannot make the surface or the renderer.
   SoftwareRenderTarget(int width, int height);
   ~SoftwareRenderTarget() override;
-  void Present() override {}
+  void Present(const std::vector<PixelBox>&) override {}
   bool SavePng(const std::filesystem::path& path, std::string& error) override;
   SDL_Surface* ReadPixels() override;
   bool IsSoftware() const override { return true; }
@@ -50,20 +56,22 @@ class SoftwareRenderTarget : public RenderTarget {
 };
 
 // The window's back buffer holds nothing for certain after a present, so frames are drawn into a
-// texture of the window's size that keeps them, and each present copies it to the window. Without
-// such a texture (a renderer that cannot draw into one), frames go straight to the back buffer and
-// every frame is drawn whole.
+// texture of the window's size that keeps them, and each present copies it to the window. On
+// software OpenGL that can show parts of a back buffer it never swaps (SubBufferPresenter), frames
+// are drawn straight into the back buffer, which keeps them, and a present shows only what changed.
+// Without either (a renderer that cannot draw into a texture), frames go straight to the back
+// buffer and every frame is drawn whole.
 class WindowRenderTarget : public RenderTarget {
  public:
   // Accelerated with vsync when possible, else SDL's software renderer for the window. Throws
   // std::runtime_error when neither can be made.
   explicit WindowRenderTarget(SDL_Window* window);
   ~WindowRenderTarget() override;
-  void Present() override;
+  void Present(const std::vector<PixelBox>& changed) override;
   bool SavePng(const std::filesystem::path& path, std::string& error) override;
   SDL_Surface* ReadPixels() override;
   bool IsSoftware() const override { return _software; }
-  bool KeepsFrame() const override { return _frame != nullptr; }
+  bool KeepsFrame() const override { return _frame != nullptr || (_parts && !_swapped); }
   // The drawable size can change with the window (high-DPI moves between screens); the kept frame
   // is made anew at the new size, empty.
   void RefreshSize();
@@ -74,6 +82,11 @@ class WindowRenderTarget : public RenderTarget {
   bool _software = false;
   bool _targets = false;  // the renderer can draw into textures
   SDL_Texture* _frame = nullptr;
+  std::unique_ptr<SubBufferPresenter> _parts;  // null unless it can show parts of the back buffer
+  // Presenting parts: the last present swapped (the back buffer holds nothing certain until a whole
+  // frame is drawn), and whether the display server's window size matched ours at it.
+  bool _swapped = false;
+  bool _sizeSettled = false;
 };
 
 }  // namespace engine

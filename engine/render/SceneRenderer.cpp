@@ -14,13 +14,16 @@
 namespace engine {
 
 SceneRenderer::SceneRenderer(std::unique_ptr<RenderTarget> target)
-    : _target(std::move(target)), _painter(_target->Renderer(), _target->Width(), _target->Height()) {}
+    : _target(std::move(target)),
+      _painter(_target->Renderer(), _target->Width(), _target->Height()),
+      _damage{PixelBox{0, 0, _target->Width(), _target->Height()}} {}
 
 void SceneRenderer::Render() {
   _painter.Resize(_target->Width(), _target->Height());
   _painter.BeginFrame(clearColor);
   ui::SceneDrawer::DrawScene(_painter);
   _painter.EndFrame();
+  _damage.assign(1, PixelBox{0, 0, _target->Width(), _target->Height()});
   // The target now shows this frame, not the one the change check knows.
   _haveShown = false;
 }

@@ -25,7 +25,8 @@ class SceneRenderer {
   bool RenderIfChanged(bool force);
   // The boxes the last RenderIfChanged drew again; one box of the whole target when it drew whole.
   const std::vector<PixelBox>& LastDamage() const { return _damage; }
-  void Present() { _target->Present(); }
+  // Shows what the last Render or RenderIfChanged drew (or, before either, the whole target).
+  void Present() { _target->Present(_damage); }
   // Renders the current frame and writes it as a PNG. False (and a reason) on failure.
   bool Screenshot(const std::filesystem::path& file, std::string& error);
 
@@ -49,7 +50,7 @@ class SceneRenderer {
   bool _haveShown = false;
   int _shownWidth = 0, _shownHeight = 0;
   Color _shownClear;
-  std::vector<PixelBox> _damage;
+  std::vector<PixelBox> _damage;  // what was drawn since the last present
 
   void CompareWithWhole(const DrawListRecorder& list);
 };

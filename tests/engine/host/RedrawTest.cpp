@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <memory>
 #include <vector>
@@ -231,6 +232,82 @@ TEST_F(RedrawTest, DrawingOnlyTheChangedPartsGivesTheSamePixelsAsDrawingWhole) {
   ASSERT_TRUE(kept->RenderIfChanged(true));
   ASSERT_EQ(kept->LastDamage().size(), 1u);
   EXPECT_EQ(kept->LastDamage()[0].Area(), 300 * 200);
+}
+
+// A target like a window that shows only what each present names (a back buffer shown in parts):
+// what it shows must follow every frame, whether drawn in parts, whole, for a screenshot, or the
+// first frame before the scene.
+class PartlyShownTarget : public SoftwareRenderTarget {
+ public:
+  PartlyShownTarget(int width, int height) : SoftwareRenderTarget(width, height) {
+    shown.assign(static_cast<size_t>(width) * height, 0xFFFF00FFu);  // nothing shown yet
+  }
+  void Present(const std::vector<PixelBox>& changed) override {
+    SDL_Surface* s = Surface();
+    for (const PixelBox& box : changed)
+      for (int y = std::max(box.y0, 0); y < std::min(box.y1, Height()); ++y) {
+        const auto* row = static_cast<const uint32_t*>(s->pixels) + static_cast<size_t>(y) * (s->pitch / 4);
+        int x0 = std::max(box.x0, 0), x1 = std::min(box.x1, Width());
+        if (x1 > x0) std::memcpy(&shown[static_cast<size_t>(y) * Width() + x0], row + x0, static_cast<size_t>(x1 - x0) * 4);
+      }
+  }
+  // What the window shows, as the bytes of the drawn surface's layout.
+  std::vector<uint8_t> Shown() const {
+    std::vector<uint8_t> out(shown.size() * 4);
+    std::memcpy(out.data(), shown.data(), out.size());
+    return out;
+  }
+  std::vector<uint32_t> shown;
+};
+
+TEST_F(RedrawTest, AWindowShowingOnlyWhatEachPresentNamesShowsEveryFrameWhole) {
+  auto target = std::make_unique<PartlyShownTarget>(300, 200);
+  PartlyShownTarget& window = *target;
+  SceneRenderer r(std::move(target));
+  auto drawn = [&] {
+    SDL_Surface* s = r.Target().ReadPixels();  // RGBA; the shown pixels are the surface's own layout
+    SDL_Surface* native = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    std::vector<uint8_t> out = Bytes(native);
+    SDL_FreeSurface(native);
+    SDL_FreeSurface(s);
+    return out;
+  };
+  // The background before the scene is built, as the window's first frame.
+  r.Painter().BeginFrame(r.clearColor);
+  r.Present();
+  EXPECT_EQ(Difference(drawn(), window.Shown(), 300), "") << "the first frame";
+  pump.Frame();
+  auto* number = GameObject::Create("counter", root)->AddComponent<ui::Text>();
+  Place(&number->gameObject(), {100, 70}, {40, 14});
+  number->fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  number->fontSize = 10;
+  ui::Image* badge = Item("badge", root, {10, 91}, {30, 7});
+  badge->cornerRadius = 3;
+  const struct {
+    const char* what;
+    std::function<void()> apply;
+    bool screenshot;  // drawn whole for a picture between two presented frames
+  } steps[] = {
+      {"the scene's first frame", [&] { number->SetText("1%"); }, false},
+      {"a counting number", [&] { number->SetText("2%"); }, false},
+      {"a scrolled strip", [&] { strip->Transform().anchoredPosition = {-12.25f, 60}; }, false},
+      {"after a screenshot", [&] { number->SetText("3%"); }, true},
+      {"a moved panel", [&] { panel->gameObject().Transform().anchoredPosition = {66.5f, 13}; }, false},
+      {"the number again", [&] { number->SetText("40%"); }, false},
+      {"two changes far apart", [&] { number->SetText("41%"), badge->color = Color(0.9f, 0.6f, 0.1f); }, false},
+  };
+  for (const auto& step : steps) {
+    step.apply();
+    pump.Frame();
+    if (step.screenshot) {
+      r.Render();
+      number->SetText("4%");
+      pump.Frame();
+    }
+    ASSERT_TRUE(r.RenderIfChanged(false)) << step.what;
+    r.Present();
+    EXPECT_EQ(Difference(drawn(), window.Shown(), 300), "") << step.what;
+  }
 }
 
 // The strip as a scroll view that fades its ends: the recorded frame keeps the fade, and a frame in
