@@ -239,12 +239,13 @@ def assets_with_long_description(assets, folder, kilobytes):
 
 
 def summarise(ticks, start, end):
-    """Drawn frames in [start, end): (count, worst work ms, frames over budget, worst work + wait ms)."""
+    """Drawn frames in [start, end): (count, worst work ms, frames over budget, worst work + wait ms, worst
+    processor time of the main thread over the tick ms: the work without the time it waited or was preempted)."""
     drawn = [t for t in ticks if start <= t.start < end and t.presented]
     if not drawn:
-        return 0, 0.0, 0, 0.0
+        return 0, 0.0, 0, 0.0, 0.0
     return (len(drawn), max(t.work for t in drawn) / 1000.0, sum(1 for t in drawn if t.work > BUDGET_US),
-            max(t.work + t.wait for t in drawn) / 1000.0)
+            max(t.work + t.wait for t in drawn) / 1000.0, max(t.use[0] for t in drawn) / 1000.0)
 
 
 def main():
@@ -314,10 +315,10 @@ def main():
                 faults.append(sum(t.use[1] for t in drawn) / len(drawn))
                 print(f"  main thread: {faults[-1]:.0f} page faults per drawn frame, "
                       f"{max(t.use[1] for t in drawn)} in the frame with most")
-            for i, (label, frames, longest, over, with_wait) in enumerate(rows):
+            for i, (label, frames, longest, over, with_wait, processor) in enumerate(rows):
                 print(f"  {label:16} {frames:5} frames drawn, worst {longest:6.1f} ms, {over} over 16.7 ms "
-                      f"(with the driver's wait: worst {with_wait:6.1f} ms)")
-                results.setdefault((i, label), []).append((frames, longest, over, with_wait))
+                      f"(with the driver's wait: worst {with_wait:6.1f} ms; processor: worst {processor:5.1f} ms)")
+                results.setdefault((i, label), []).append((frames, longest, over, with_wait, processor))
             shutil.rmtree(work, ignore_errors=True)
     finally:
         xvfb.terminate()
@@ -330,7 +331,8 @@ def main():
     for (_, label), per_run in sorted(results.items()):
         worst = [r[1] for r in per_run]
         print(f"  {label:16} median {statistics.median(worst):6.1f} ms, worst {max(worst):6.1f} ms, "
-              f"{sum(r[2] for r in per_run):3} over; with the wait: worst {max(r[3] for r in per_run):6.1f} ms")
+              f"{sum(r[2] for r in per_run):3} over; with the wait: worst {max(r[3] for r in per_run):6.1f} ms; "
+              f"processor: worst {max(r[4] for r in per_run):5.1f} ms")
     print(f"worst frame of the road: {worst_frame[0]:.1f} ms ({worst_frame[1]}, run {worst_frame[2]})")
     if faults:
         print(f"main thread: {statistics.median(faults):.0f} page faults per drawn frame (median of the runs)")

@@ -199,7 +199,7 @@ int Application::Run(int argc, char** argv, BuildScene buildScene) {
   CurrentOptions() = options;
   StartSimulators() = simulators;
   gQuitRequested = false;
-  ApplyAllocatorPolicy();
+  ReturnLargeBlocksToTheSystem();
   // Every text needs the interface's font: without it say which font and where it comes from.
   if (std::string missing = SystemFonts::MissingUiFont(); !missing.empty()) {
     std::fprintf(stderr, "addoncrate: %s\n", missing.c_str());

@@ -12,6 +12,7 @@
 
 #include "engine/async/Scheduler.h"
 #include "engine/core/Log.h"
+#include "engine/core/MemoryPolicy.h"
 #include "engine/core/Paths.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/gfx/ImageDecoder.h"
@@ -39,6 +40,7 @@ std::vector<WindowPlacement::Area> UsableDisplays() {
 }  // namespace
 
 WindowHost::WindowHost(const HostOptions& options) : _options(options), _loop(_clock) {
+  KeepTheHeapTopForFrames();
   // Touches arrive as finger events; the mouse events SDL would make from them are ignored, and
   // the mouse must not make touches.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

@@ -80,9 +80,10 @@ bool WalkCells(const Vec3& o, const Vec3& d, float maxT, const int size[3], cons
       auto before = [&](int a, float tb) { return tb < tOut || (tb == tOut && a > out); };
       for (int a = 0; a < 3; ++a) {
         if (a == out || step[a] == 0) continue;
-        float at = std::floor(o[a] + d[a] * tOut);
+        // A first guess from the position; the two loops below make it exact from any start.
+        float at = o[a] + d[a] * tOut;
         int lo = std::min(c[a], last[a]), hi = std::max(c[a], last[a]);
-        int k = at < static_cast<float>(lo) ? lo : (at > static_cast<float>(hi) ? hi : static_cast<int>(at));
+        int k = at <= static_cast<float>(lo) ? lo : (at >= static_cast<float>(hi) ? hi : static_cast<int>(at));
         while (k != last[a] && before(a, boundary(a, k))) k += step[a];
         while (k != c[a] && !before(a, boundary(a, k - step[a]))) k -= step[a];
         c[a] = k;
