@@ -4,8 +4,8 @@
 # window run of that build under Xvfb; then the packaged add-on files through the game maker's
 # validator and an independent world reader; then the areas with threads of their own (web
 # requests, decoding, the ad SDK stand-ins, file delivery, the sound device opened on a worker)
-# under ThreadSanitizer, and one install of the whole app under ThreadSanitizer; then a short burst
-# of every fuzzer, and last the Debian packages, for this machine and cross-built for arm64: built
+# under ThreadSanitizer, and one install of the whole app under ThreadSanitizer; last the Debian
+# packages, for this machine and cross-built for arm64, beside a short burst of every fuzzer: built
 # by dpkg-buildpackage with warnings as errors (the optimised builds), lintian clean, their
 # unpacked program installing an add-on, the soak driving this machine's (memory stays flat), and
 # the arm64 one running the main road under the emulator.
@@ -68,11 +68,6 @@ ADDONCRATE_E2E_BINARY="$PWD/build-tsan/addoncrate" build-asan/tests/test_e2e --g
 
 finish "$window_run" build/window-run.log
 
-# Every fuzzer (the picture reader's among them) for a short burst, its saved regression inputs
-# first; all at once, so the burst takes 20 s however many cores there are.
-echo "Fuzzing: 20 s per target"
-FUZZ_PARALLEL=$(find fuzz -maxdepth 1 -name '*.cpp' | wc -l) scripts/fuzz.sh --seconds 20
-
 # The two package builds run side by side: each has long single-threaded steps (debugging
 # symbols, compression, lintian) that the other's compiling fills. They are the optimised builds
 # of the test command, so they compile with warnings as errors. The arm64 package is the app
@@ -86,6 +81,11 @@ scripts/test-package.sh --root "build-$native_arch/package" >build/package-nativ
 native_package=$!
 scripts/test-package.sh --arch arm64 --root build-arm64/package >build/package-arm64.log 2>&1 &
 arm64_package=$!
+# Meanwhile every fuzzer (the picture reader's among them) for a short burst, its saved regression
+# inputs first; all at once, so the burst takes 20 s however many cores there are. Its clang build
+# fills the packages' single-threaded steps.
+echo "Fuzzing: 20 s per target"
+FUZZ_PARALLEL=$(find fuzz -maxdepth 1 -name '*.cpp' | wc -l) scripts/fuzz.sh --seconds 20
 # Both logs are printed before either failure ends the script.
 native_status=0
 finish "$native_package" build/package-native.log || native_status=$?
