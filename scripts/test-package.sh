@@ -72,6 +72,10 @@ echo "lintian: no errors, no warnings"
 # position-independent binary with full RELRO.
 grep -q -- "-D_FORTIFY_SOURCE=2 .*-fstack-protector-strong\|-fstack-protector-strong .*-D_FORTIFY_SOURCE=2" \
   "$work/build.log" || { echo "compiled without the hardening flags"; exit 1; }
+# The test command's package builds are its optimised builds: there, warnings are errors.
+if [ -n "${ADDONCRATE_WERROR:-}" ]; then
+  grep -q -- "-Werror .*-c .*app/" "$work/build.log" || { echo "compiled without warnings as errors"; exit 1; }
+fi
 root="$work/root"
 if [ -n "$keep_root" ]; then
   rm -rf "$keep_root" && mkdir -p "$keep_root" && root="$keep_root"

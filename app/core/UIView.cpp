@@ -1,19 +1,11 @@
 #include "app/core/UIView.h"
 
+#include "app/core/CanvasGroupFade.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenFactories.h"
 
 namespace app {
-namespace {
-
-engine::TweenerPtr FadeGroup(engine::ui::CanvasGroup* group, float to, float duration) {
-  return engine::TweenFloat(
-      *group, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, to, duration);
-}
-
-}  // namespace
-
 void UIView::Awake() { gameObject().GetOrAddComponent<engine::ui::CanvasGroup>(); }
 
 engine::Task<void> UIView::Show() {
@@ -24,7 +16,7 @@ engine::Task<void> UIView::Show() {
   transform.SetLocalScale({0.0f, 0.0f});
   auto sequence = engine::Sequence::Create();
   sequence->Append(engine::ScaleTo(transform, ScaleUpFactor, ScaleDuration / 2));
-  sequence->Join(FadeGroup(group, 1.0f, FadeDuration));
+  sequence->Join(FadeCanvasGroup(*group, 1.0f, FadeDuration));
   sequence->Append(engine::ScaleTo(transform, 1.0f, ScaleDuration / 2));
   sequence->OnComplete([group] { group->interactable = true; });
   sequence->SetLink(DestroyToken());
@@ -40,7 +32,7 @@ engine::Task<void> UIView::Hide() {
   auto* object = &gameObject();
   auto sequence = engine::Sequence::Create();
   sequence->Append(engine::ScaleTo(transform, ScaleUpFactor, ScaleDuration / 2));
-  sequence->Join(FadeGroup(group, 0.0f, FadeDuration));
+  sequence->Join(FadeCanvasGroup(*group, 0.0f, FadeDuration));
   sequence->Append(engine::ScaleTo(transform, 0.0f, ScaleDuration / 2));
   sequence->OnComplete([object] { object->SetActive(false); });
   sequence->SetLink(DestroyToken());

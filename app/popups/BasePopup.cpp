@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/core/CanvasGroupFade.h"
 #include "app/core/RootCanvas.h"
 #include "engine/di/DiContainer.h"
 #include "engine/scene/GameObject.h"
@@ -14,15 +15,6 @@
 #include "engine/ui/KeyboardNavigation.h"
 
 namespace app {
-namespace {
-
-engine::TweenerPtr FadeGroup(engine::ui::CanvasGroup* group, float to, float duration) {
-  return engine::TweenFloat(
-      *group, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, to, duration);
-}
-
-}  // namespace
-
 void BasePopup::Inject(engine::DiContainer& container) {
   if (auto canvas = container.TryResolve<RootCanvas>()) _rootCanvas = canvas.get();
 }
@@ -45,7 +37,7 @@ engine::Task<void> BasePopup::Open(std::any) {
   auto& transform = gameObject().Transform();
   // One timeline, so the three steps follow each other without a frame between them.
   auto sequence = engine::Sequence::Create();
-  sequence->Append(FadeGroup(group, 1.0f, showHideTime));
+  sequence->Append(FadeCanvasGroup(*group, 1.0f, showHideTime));
   sequence->Append(engine::ScaleTo(transform, kOverScale, showHideTime));
   sequence->Append(engine::ScaleTo(transform, 1.0f, showHideTime));
   sequence->SetLink(DestroyToken());
@@ -94,7 +86,7 @@ engine::Task<void> BasePopup::Close() {
   auto sequence = engine::Sequence::Create();
   sequence->Append(engine::ScaleTo(transform, kOverScale, showHideTime));
   sequence->Append(engine::ScaleTo(transform, kCloseScale, showHideTime));
-  sequence->Join(FadeGroup(group, 0.0f, showHideTime));
+  sequence->Join(FadeCanvasGroup(*group, 0.0f, showHideTime));
   sequence->SetLink(DestroyToken());
   co_await sequence->AsTask();
   gameObject().SetActive(false);
