@@ -79,14 +79,19 @@ native_arch="$(dpkg --print-architecture)"
 export ADDONCRATE_WERROR=1
 scripts/test-package.sh --root "build-$native_arch/package" >build/package-native.log 2>&1 &
 native_package=$!
-scripts/test-package.sh --arch arm64 --root build-arm64/package >build/package-arm64.log 2>&1 &
+# The arm64 package and the fuzzers yield to the native package, whose program the soak below
+# needs: the soak then runs beside them instead of alone at the end.
+nice -n 10 scripts/test-package.sh --arch arm64 --root build-arm64/package >build/package-arm64.log 2>&1 &
 arm64_package=$!
 # Meanwhile every fuzzer (the picture reader's among them) for a short burst, its saved regression
 # inputs first; all at once, so the burst takes 20 s however many cores there are. Its clang build
 # fills the packages' single-threaded steps.
-echo "Fuzzing: 20 s per target"
-FUZZ_PARALLEL=$(find fuzz -maxdepth 1 -name '*.cpp' | wc -l) scripts/fuzz.sh --seconds 20
-# Both logs are printed before either failure ends the script.
+(
+  echo "Fuzzing: 20 s per target"
+  FUZZ_PARALLEL=$(find fuzz -maxdepth 1 -name '*.cpp' | wc -l) nice -n 10 scripts/fuzz.sh --seconds 20
+) >build/fuzz.log 2>&1 &
+fuzzing=$!
+# Every log is printed before any failure ends the script.
 native_status=0
 finish "$native_package" build/package-native.log || native_status=$?
 # The soak, beside the rest of the arm64 package's build: the packaged program keeps its memory
@@ -100,9 +105,11 @@ if [ "$native_status" -eq 0 ]; then
   ) >build/soak.log 2>&1 &
   soak=$!
 fi
+fuzz_status=0
+finish "$fuzzing" build/fuzz.log || fuzz_status=$?
 finish "$arm64_package" build/package-arm64.log
-[ "$native_status" -eq 0 ] || exit 1
-finish "$soak" build/soak.log
+[ "$native_status" -eq 0 ] && [ "$fuzz_status" -eq 0 ] || exit 1
 echo "arm64: the main road under qemu-aarch64-static"
 ADDONCRATE_E2E_BINARY="$PWD/build-arm64/package/addoncrate-run" build-asan/tests/test_e2e --gtest_brief=1 \
   --gtest_filter='SpineEndToEnd.*:RoadEndToEnd.*:SettingsEndToEnd.*'
+finish "$soak" build/soak.log
