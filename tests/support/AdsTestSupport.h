@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -87,9 +88,10 @@ class AdsTest : public ::testing::Test {
   AdsTest() {
     engine::Screen::Set(1080, 1920, engine::Rect(0, 0, 1080, 1920));
     engine::PreferenceStore::Main().DeleteAll();
-    dataDir = std::filesystem::temp_directory_path() /
-              ("ads-test-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // A parameterised test's name holds a '/': one folder, not a folder inside one left behind.
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    dataDir = std::filesystem::temp_directory_path() / ("ads-test-" + std::to_string(::getpid()) + "-" + name);
     std::filesystem::remove_all(dataDir);
     std::filesystem::create_directories(dataDir);
     engine::Paths::SetDataDir(dataDir);
