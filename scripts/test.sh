@@ -77,6 +77,9 @@ finish "$window_run" build/window-run.log
 scripts/setup.sh --packages-only arm64
 native_arch="$(dpkg --print-architecture)"
 export ADDONCRATE_WERROR=1
+# Line tables only in the test command's package builds (its sanitizer builds have the same): full
+# debugging information at -O2 costs a fifth more compiling. A package built by hand keeps it.
+export DEB_CFLAGS_APPEND=-g1 DEB_CXXFLAGS_APPEND=-g1
 scripts/test-package.sh --root "build-$native_arch/package" >build/package-native.log 2>&1 &
 native_package=$!
 # The arm64 package and the fuzzers yield to the native package, whose program the soak below
